@@ -1,0 +1,115 @@
+// StandInHost --module <dll> --subapp <folder>: loads the module into a host
+// of our own, the way the real host does, and reports what the module did.
+#include <windows.h>
+#include <ole2.h>
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "host/hostapp/HostRecords.h"
+#include "host/hostapp/MainFrame.h"
+#include "host/hostapp/ModuleRun.h"
+#include "host/hostapp/Report.h"
+#include "host/modulelib/StandInModuleLib.h"
+
+namespace {
+
+constexpr char kSubAppCode[] = "93";
+constexpr char kFuncCode[] = "93100-04-09-00-00";
+constexpr int kBadArguments = 2;
+
+struct Arguments {
+    std::wstring module;
+    std::wstring subAppFolder;  // with a trailing backslash
+};
+
+std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
+    Arguments parsed;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::wstring name = argv[i];
+        if (name == L"--module")
+            parsed.module = argv[i + 1];
+        else if (name == L"--subapp")
+            parsed.subAppFolder = argv[i + 1];
+        else
+            return std::nullopt;
+    }
+    if (argc % 2 == 0 || parsed.module.empty() || parsed.subAppFolder.empty()) return std::nullopt;
+    if (parsed.subAppFolder.back() != L'\\' && parsed.subAppFolder.back() != L'/') parsed.subAppFolder += L'\\';
+    return parsed;
+}
+
+std::wstring ExeFolder() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    return folder.erase(folder.find_last_of(L'\\') + 1);
+}
+
+std::wstring FullPath(const std::wstring& path) {
+    wchar_t full[MAX_PATH] = {};
+    const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+    return length > 0 && length < MAX_PATH ? std::wstring(full, length) : path;
+}
+
+// What the real host knows before it loads a sub-application's module.
+void ConfigureHostLibrary(HWND frame, const Arguments& arguments) {
+    StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(frame));
+    StandIn_SetValue("AppHandle", reinterpret_cast<LONG_PTR>(frame));
+    StandIn_SetText((std::string("SubAppPath:") + kSubAppCode).c_str(), ToAnsi(arguments.subAppFolder).c_str());
+    StandIn_SetText("CurSubAppCode", kSubAppCode);
+    StandIn_SetText("CurFuncCode", kFuncCode);
+    StandIn_SetText("AppPath", ToAnsi(ExeFolder()).c_str());
+    StandIn_SetSubApp(kSubAppCode, ToAnsi(FullPath(arguments.module)).c_str(), 0);
+}
+
+class OleSession {
+public:
+    OleSession() : started_(SUCCEEDED(OleInitialize(nullptr))) {}
+    ~OleSession() {
+        if (started_) OleUninitialize();
+    }
+    OleSession(const OleSession&) = delete;
+    OleSession& operator=(const OleSession&) = delete;
+
+private:
+    bool started_;
+};
+
+int Run(const Arguments& arguments) {
+    OleSession ole;
+    MainFrame frame(GetModuleHandleW(nullptr));
+    ConfigureHostLibrary(frame.Window(), arguments);
+    ServiceRecords services(arguments.subAppFolder + L"ServiceLibrary.dll");
+
+    DWORD loadError = 0;
+    const auto run = RunModule(arguments.module, frame.Window(), loadError);
+    if (!run) {
+        WriteText(STD_ERROR_HANDLE,
+                  L"StandInHost: cannot load " + arguments.module + L" (error " + std::to_wstring(loadError) + L")\n");
+        return kBadArguments;
+    }
+    WriteText(STD_OUTPUT_HANDLE, FormatReport({*run, HostLibraryLog(), services.Trace(), services.Calls(),
+                                               frame.CopyData(), services.Loaded()}));
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    try {
+        const auto arguments = ParseArguments(argc, argv);
+        if (!arguments) {
+            WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>\n");
+            return kBadArguments;
+        }
+        return Run(*arguments);
+    } catch (const std::exception& error) {
+        WriteText(STD_ERROR_HANDLE, L"StandInHost: " + FromAnsi(error.what()) + L"\n");
+        return 1;
+    } catch (...) {
+        WriteText(STD_ERROR_HANDLE, L"StandInHost: unexpected failure\n");
+        return 1;
+    }
+}

@@ -1,0 +1,57 @@
+// The service library's entry points, as the module takes them by name.
+#include <mutex>
+
+#include "contracts/HostServices.h"
+#include "host/servicelib/Factory.h"
+#include "host/servicelib/Records.h"
+#include "host/servicelib/Registrations.h"
+
+using namespace standin;
+
+namespace {
+
+// One factory a process, as the host has: it lives from the first call until
+// FreeServiceFactory, and the library holds a reference of its own meanwhile.
+std::mutex factoryLock;
+IServiceFactory* theFactory = nullptr;
+
+IServiceFactory* SharedFactory() {
+    std::lock_guard hold(factoryLock);
+    if (!theFactory) theFactory = NewServiceFactory();
+    theFactory->AddRef();
+    return theFactory;
+}
+
+IServiceFactory* TakeFactory() {
+    std::lock_guard hold(factoryLock);
+    IServiceFactory* factory = theFactory;
+    theFactory = nullptr;
+    return factory;
+}
+
+}  // namespace
+
+extern "C" HRESULT __stdcall ServiceFactory(IServiceFactory** factory) {
+    if (!factory) return E_POINTER;
+    *factory = nullptr;
+    return Guarded<HRESULT>(E_FAIL, [&] {
+        CallRecords().Add(L"ServiceFactory");
+        if (CurrentBehaviour().Fails(L"ServiceFactory")) return E_FAIL;
+        *factory = SharedFactory();
+        return S_OK;
+    });
+}
+
+extern "C" void __stdcall FreeServiceFactory() {
+    Guarded([] {
+        CallRecords().Add(L"FreeServiceFactory");
+        CurrentRegistrations().ReleaseAll();
+        if (IServiceFactory* factory = TakeFactory()) factory->Release();
+    });
+}
+
+extern "C" void __stdcall SetAppHandle_50F165E61988(HWND appHandle) {
+    Guarded([&] {
+        CallRecords().Add(L"SetAppHandle\t" + std::to_wstring(reinterpret_cast<UINT_PTR>(appHandle)));
+    });
+}

@@ -1,0 +1,137 @@
+#include "host/servicelib/Services.h"
+
+#include "host/servicelib/ComObject.h"
+#include "host/servicelib/Records.h"
+
+namespace standin {
+namespace {
+
+// A service whose operations the screens have not needed yet: it is only
+// itself.
+template <class I>
+class EmptyService final : public ComObject<I> {};
+
+template <class I>
+I* NewEmpty() {
+    return new EmptyService<I>;
+}
+
+// The getters of the smaller services: each can be made to fail by its name.
+template <class I, class Make>
+HRESULT Hand(const wchar_t* operation, I** out, Make make) noexcept {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    return Guarded<HRESULT>(E_FAIL, [&] {
+        if (CurrentBehaviour().Fails(operation)) return E_FAIL;
+        *out = make();
+        return S_OK;
+    });
+}
+
+class SysParams final : public ComObject<ISysParams> {
+public:
+    BOOL __stdcall GetChannelVisible() override {
+        return Guarded<BOOL>(FALSE, [] { return CurrentBehaviour().ChannelVisible() ? TRUE : FALSE; });
+    }
+};
+
+class GlobalAccess final : public ComObject<IGlobalAccess> {
+public:
+    HRESULT __stdcall GetUIService(IUIService** service) override {
+        return Hand(L"GetUIService", service, NewEmpty<IUIService>);
+    }
+    HRESULT __stdcall GetBaseFuncs(IBaseFuncs** service) override {
+        return Hand(L"GetBaseFuncs", service, NewEmpty<IBaseFuncs>);
+    }
+    HRESULT __stdcall GetFuncExecutor(IFuncExecutor** service) override {
+        return Hand(L"GetFuncExecutor", service, NewEmpty<IFuncExecutor>);
+    }
+    HRESULT __stdcall GetKjywrInfo(IKjywrInfo** service) override {
+        return Hand(L"GetKjywrInfo", service, NewEmpty<IKjywrInfo>);
+    }
+    HRESULT __stdcall GetAppInfo(IAppInfo** service) override {
+        return Hand(L"GetAppInfo", service, NewEmpty<IAppInfo>);
+    }
+    HRESULT __stdcall GetSysParams(ISysParams** service) override {
+        return Hand(L"GetSysParams", service, [] { return static_cast<ISysParams*>(new SysParams); });
+    }
+    HRESULT __stdcall GetSendTimeStore(ISendTimeStore** service) override {
+        return Hand(L"GetSendTimeStore", service, NewEmpty<ISendTimeStore>);
+    }
+    HRESULT __stdcall GetCurrentPeriod(ICurrentPeriod** service) override {
+        return Hand(L"GetCurrentPeriod", service, NewEmpty<ICurrentPeriod>);
+    }
+};
+
+class CodeDict final : public ComObject<ICodeDict> {
+public:
+    HRESULT __stdcall GetCodeList(CodeListKind kind, ICodeList** list) override {
+        return Hand(L"GetCodeList", list, NewEmpty<ICodeList>);
+    }
+};
+
+// A view of the classes the tests registered, read afresh on every call.
+class ServiceClassRegistry final : public ComObject<IServiceClassRegistry> {
+public:
+    int __stdcall IndexOfServiceClass(const wchar_t* name) override {
+        return Guarded(-1, [&] { return CurrentBehaviour().IndexOfServiceClass(Wide(name)); });
+    }
+    LONG __stdcall ServiceClassAt(int index) override {
+        return Guarded<LONG>(0, [&] { return CurrentBehaviour().ServiceClassAt(index); });
+    }
+};
+
+class FactoryServices final : public ComObject<IFactoryServices> {
+public:
+    HRESULT __stdcall GetNumberedService(int number, IUnknown** service) override {
+        if (!service) return E_POINTER;
+        *service = nullptr;
+        return Guarded<HRESULT>(E_FAIL, [&] {
+            CallRecords().Add(L"GetNumberedService\t" + std::to_wstring(number));
+            if (CurrentBehaviour().Fails(L"GetNumberedService")) return E_FAIL;
+            if (number != kServiceClassRegistryNumber) return E_INVALIDARG;
+            *service = new ServiceClassRegistry;
+            return S_OK;
+        });
+    }
+};
+
+struct CreatableService {
+    GUID id;
+    IUnknown* (*make)();
+};
+
+template <class I>
+IUnknown* Make() {
+    return NewEmpty<I>();
+}
+
+template <class Object>
+IUnknown* MakeObject() {
+    return new Object;
+}
+
+const CreatableService kCreatable[] = {
+    {__uuidof(IGlobalAccess), MakeObject<GlobalAccess>},
+    {__uuidof(ICodeDict), MakeObject<CodeDict>},
+    {__uuidof(IOnlineHelpMgr), Make<IOnlineHelpMgr>},
+    {__uuidof(ITaxNsrManager), Make<ITaxNsrManager>},
+    {__uuidof(IKESTRALODeclareManager), Make<IKESTRALODeclareManager>},
+    {__uuidof(IKESTRALOTaxManager), Make<IKESTRALOTaxManager>},
+    {__uuidof(IMenuManager), Make<IMenuManager>},
+    {__uuidof(IDKDJManager), Make<IDKDJManager>},
+    {__uuidof(IKESTRALOTaxPayManager), Make<IKESTRALOTaxPayManager>},
+    {__uuidof(IExportRequest), Make<IExportRequest>},
+};
+
+}  // namespace
+
+IUnknown* NewServiceInstance(REFGUID id) {
+    for (const CreatableService& service : kCreatable)
+        if (service.id == id) return service.make();
+    return nullptr;
+}
+
+IFactoryServices* NewFactoryServices() { return new FactoryServices; }
+
+}  // namespace standin

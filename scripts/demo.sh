@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The demo command: installs what is missing, builds, and runs the stand-in
+# host, which loads the module, starts it, asks the channel query, unloads it
+# and prints what it saw.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+"$root/scripts/setup.sh"
+configure_and_build
+ensure_display
+prepare_wine
+
+# Sub-application "93": the service library and its enciphered configuration,
+# under the key of the module's settings file.
+demo="$build/demo/93"
+mkdir -p "$demo"
+cp "$build/bin/ServiceLibrary.dll" "$demo/"
+key=$(sed -n 's/^Key=\(.*\)\r$/\1/p' "$build/bin/vxKESTRALOView.ini")
+printf '[Services]\r\nDemo=1\r\n' >"$build/demo/config.txt"
+"$root/cmake/wine-run.sh" "$build/bin/MakeServiceConfig.exe" "$(winpath "$build/demo/config.txt")" "$key" \
+    "$(winpath "$demo")\\ServiceConfig.app"
+
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\"

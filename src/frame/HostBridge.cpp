@@ -1,0 +1,123 @@
+#include "frame/HostBridge.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "frame/ModuleError.h"
+#include "platform/Application.h"
+
+namespace {
+
+std::string ShortStringText(const unsigned char* field) { return std::string(reinterpret_cast<const char*>(field + 1), field[0]); }
+
+// Owns one local buffer for the span of a host call.
+class LocalBuffer {
+public:
+    explicit LocalBuffer(size_t size) {
+        if (!AllocLocalBuffer(&address_, size)) throw ModuleError(L"分配内存失败");
+    }
+    ~LocalBuffer() { FreeLocalBuffer(address_); }
+    LocalBuffer(const LocalBuffer&) = delete;
+    LocalBuffer& operator=(const LocalBuffer&) = delete;
+    char* Data() const { return static_cast<char*>(address_); }
+
+private:
+    void* address_ = nullptr;
+};
+
+}  // namespace
+
+bool AllocLocalBuffer(void** address, size_t size) {
+    *address = nullptr;
+    if (size == 0) return true;
+    HLOCAL block = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, size + sizeof(HLOCAL));
+    if (!block) return false;
+    auto* bytes = static_cast<char*>(LocalLock(block));
+    if (!bytes) {
+        LocalFree(block);
+        return false;
+    }
+    // The handle travels in front of the caller's bytes, so the address alone frees it.
+    *reinterpret_cast<HLOCAL*>(bytes) = block;
+    *address = bytes + sizeof(HLOCAL);
+    return true;
+}
+
+bool FreeLocalBuffer(void* address) {
+    if (!address) return true;
+    HLOCAL block = *reinterpret_cast<HLOCAL*>(static_cast<char*>(address) - sizeof(HLOCAL));
+    LocalUnlock(block);
+    LocalFree(block);
+    return true;
+}
+
+int ExecuteHostFunction(const std::string& subAppCode, const std::string& funcCode, std::string& text) {
+    if (text.size() >= static_cast<size_t>(kExecuteFuncBufferSize))
+        throw ModuleError(L"传给主程序功能的文本过长，最多 " + std::to_wstring(kExecuteFuncBufferSize - 1) + L" 个字节");
+    LocalBuffer buffer(kExecuteFuncBufferSize);
+    std::copy(text.begin(), text.end(), buffer.Data());
+    char* variable = buffer.Data();
+    const int answer = ExecuteFuncEx(subAppCode.c_str(), funcCode.c_str(), &variable);
+    // The host answers through the variable, which it may have pointed elsewhere.
+    text = variable ? std::string(variable) : std::string();
+    return answer;
+}
+
+std::string HostSubAppPath(const std::string& subAppCode) {
+    return HostText([&](char* b, int n) { return GetSubAppPath(subAppCode.c_str(), b, n); });
+}
+
+std::string HostCurFuncCode() { return HostText(GetCurFuncCode); }
+
+std::string GetModuleFilePath() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(ModuleInstance(), path, MAX_PATH);
+    return path;
+}
+
+std::string GetOwnSubAppCode() {
+    if (const HostSubAppInfo* info = GetSubAppMoudleByPath(GetModuleFilePath().c_str()))
+        return ShortStringText(info->subAppCode);
+    return HostText(GetCurSubAppCode);
+}
+
+std::string GetSubAppDir() {
+    const std::string code = GetOwnSubAppCode();
+    return code.empty() ? std::string() : HostSubAppPath(code);
+}
+
+const HostSubAppInfo* GetOwnSubAppInfo() {
+    const std::string code = GetOwnSubAppCode();
+    return code.empty() ? nullptr : GetpSubAppInfo(code.c_str());
+}
+
+LONG GetOwnSubAppValue() {
+    const HostSubAppInfo* info = GetOwnSubAppInfo();
+    return info ? info->contextValue : 0;
+}
+
+HWND FindMainFrame() {
+    if (HWND frame = GetMainFrameHandle()) return frame;
+    return FindWindowA(kMainFrameClass, nullptr);
+}
+
+void SendMainFrameMessage(UINT message) { SendMainFrameMessage(message, 0, 0); }
+
+LRESULT SendMainFrameMessage(UINT message, WPARAM first, LPARAM second) {
+    HWND frame = FindMainFrame();
+    return frame ? SendMessageW(frame, message, first, second) : -1;
+}
+
+void SendMainFrameText(UINT number, const std::string& text) {
+    HWND frame = FindMainFrame();
+    if (!frame) return;
+    std::vector<char> block(text.begin(), text.end());
+    block.push_back('\0');
+    COPYDATASTRUCT data{number, static_cast<DWORD>(block.size()), block.data()};
+    SendMessageW(frame, WM_COPYDATA, reinterpret_cast<WPARAM>(App().Handle()), reinterpret_cast<LPARAM>(&data));
+}
+
+LONG RunInMainThread(MainThreadRoutine routine, void* data) {
+    return static_cast<LONG>(
+        SendMainFrameMessage(host_msg::RunInMainThread, reinterpret_cast<WPARAM>(routine), reinterpret_cast<LPARAM>(data)));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Thin routines over the host library and the host's main frame window.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "contracts/HostMessages.h"
+#include "contracts/ModuleLib.h"
+
+// A zero-filled block of the Windows local heap, `size` bytes for the caller;
+// size 0 gives no block and a null address.
+bool AllocLocalBuffer(void** address, size_t size);
+bool FreeLocalBuffer(void* address);
+
+// Runs a host function with an in/out text (system code page). The text must
+// fit the host's buffer with its terminating zero; a longer one is refused
+// with a ModuleError and nothing reaches the host.
+int ExecuteHostFunction(const std::string& subAppCode, const std::string& funcCode, std::string& text);
+
+// Reads a text the host library answers through a caller's buffer.
+template <class Fn>
+std::string HostText(Fn&& read) {
+    std::string buffer(260, '\0');
+    int length = read(buffer.data(), static_cast<int>(buffer.size()));
+    if (length >= static_cast<int>(buffer.size())) {
+        buffer.assign(static_cast<size_t>(length) + 1, '\0');
+        length = read(buffer.data(), static_cast<int>(buffer.size()));
+    }
+    buffer.resize(length < 0 ? 0 : std::min<size_t>(static_cast<size_t>(length), buffer.size() - 1));
+    return buffer;
+}
+
+std::string HostSubAppPath(const std::string& subAppCode);
+std::string HostCurFuncCode();
+
+std::string GetModuleFilePath();
+std::string GetOwnSubAppCode();
+std::string GetSubAppDir();
+const HostSubAppInfo* GetOwnSubAppInfo();
+LONG GetOwnSubAppValue();
+
+// The host's main frame window, or nothing.
+HWND FindMainFrame();
+void SendMainFrameMessage(UINT message);
+// -1 when there is no main frame window.
+LRESULT SendMainFrameMessage(UINT message, WPARAM first, LPARAM second);
+void SendMainFrameText(UINT number, const std::string& text);
+// Has the host's main thread run `routine(data)` and answers its result; -1
+// (and the routine never runs) when there is no main frame window.
+LONG RunInMainThread(MainThreadRoutine routine, void* data);

@@ -1,0 +1,101 @@
+#include "frame/StartUp.h"
+
+#include "frame/AnsiText.h"
+#include "frame/DateText.h"
+#include "frame/FileText.h"
+#include "frame/HostBridge.h"
+#include "frame/Logging.h"
+#include "frame/ModuleError.h"
+#include "frame/ModuleSettings.h"
+#include "frame/ParamText.h"
+#include "frame/ServiceAccess.h"
+#include "frame/ServiceConfig.h"
+#include "frame/ServiceLoader.h"
+#include "platform/Application.h"
+
+namespace {
+
+constexpr char kServiceSubApp[] = "93";
+constexpr wchar_t kProduct[] = L"代扣代缴";
+
+ServiceMechanismState mechanism;
+
+void ShowHostMessage(const std::wstring& text) { InfoMsgBox(ToAnsi(text).c_str(), 0); }
+
+bool FileExists(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool HandConfigToFactory(const std::wstring& folder, const std::string& configText) {
+    ComPtr<IServiceFactory> factory = GetServiceFactory();
+    // The factory reads a zero-terminated text: it ends at its first zero byte.
+    if (factory->LoadServiceConfig(folder.c_str(), configText.c_str(), nullptr)) return true;
+    LogError(std::wstring(L"服务工厂加载") + kProduct + L"配置信息失败");
+    BSTR error = nullptr;
+    factory->GetLastErrorText(&error);
+    const std::wstring text = error ? std::wstring(error, SysStringLen(error)) : std::wstring();
+    SysFreeString(error);
+    ShowHostMessage(text);
+    return false;
+}
+
+}  // namespace
+
+ServiceMechanismState& ServiceMechanism() { return mechanism; }
+
+bool InitServiceLib() {
+    LogScope scope(L"InitServiceLib");
+    try {
+        if (HasServiceFactory()) return true;
+        const std::wstring folder = FromAnsi(HostSubAppPath(kServiceSubApp));
+        const std::wstring configPath = folder + L"ServiceConfig.app";
+        if (!FileExists(configPath)) {
+            ShowHostMessage(std::wstring(L"初始化服务组件出错，请检查") + kProduct + L"安装环境是否完整。");
+            LogError(configPath + L"文件不存在");
+            return false;
+        }
+        std::string configText;
+        if (DecryptServiceConfig(LoadStringFromFile(configPath), ConfigurationKey(), configText) != config_result::Ok) {
+            LogError(configPath + L"解析失败");
+            ShowHostMessage(std::wstring(L"初始化服务组件出错，解析") + kProduct + L"服务配置文件出错。");
+            return false;
+        }
+        if (!LoadServiceLibrary(folder + L"ServiceLibrary.dll")) {
+            LogError(FromAnsi(HostSubAppPath(kServiceSubApp)) + L"ServiceLibrary.dll" + L"dll路径有误或者文件不存在");
+            ShowHostMessage(std::wstring(L"初始化服务组件失败，请检查") + kProduct + L"是否正确安装！");
+            return false;
+        }
+        return HandConfigToFactory(folder, configText);
+    } catch (...) {
+        LogMessage(L"[InitServiceLib]" + CurrentExceptionMessage());
+        return false;
+    }
+}
+
+bool RunInitSubApp() {
+    if (!InitServiceLib()) return false;
+    GetServiceFactory()->SetBusinessCode(L"GRSDS");
+    std::string text;
+    ExecuteHostFunction(kServiceSubApp, "93100-04-09-00-00", text);
+    return true;
+}
+
+std::wstring ChannelParamText(const std::wstring& text) {
+    const bool visible = SysParams()->GetChannelVisible();
+    return SetParamValue(text, L"ChannelCanVisible", visible ? L"1" : L"0");
+}
+
+void ModuleInitialize() {
+    App().SetMainThreadId(GetCurrentThreadId());
+    AttachServiceLibrary();
+    InitModuleFormatSettings();
+}
+
+void ModuleFinalize(bool processEnding) {
+    if (mechanism.appHandleSaved) App().SetHandle(mechanism.savedAppHandle);
+    mechanism = ServiceMechanismState{};
+    ClearModuleFormatSettings();
+    ClearServiceCaches();
+    if (!processEnding) UnloadServiceLibrary();
+}

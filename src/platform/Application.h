@@ -1,0 +1,29 @@
+#pragma once
+// The module's application object: the window the host hands over as the
+// application window, and the process's main thread as seen at load.
+#include <windows.h>
+
+class Application {
+public:
+    HWND Handle() const { return handle_; }
+    void SetHandle(HWND handle) { handle_ = handle; }
+
+    DWORD MainThreadId() const { return mainThreadId_; }
+    void SetMainThreadId(DWORD id) { mainThreadId_ = id; }
+
+    // The process's current application object. The module saves it when it
+    // has loaded and writes it back when it is detached.
+    static Application* Current();
+    static void SetCurrent(Application* application);
+
+private:
+    HWND handle_ = nullptr;
+    DWORD mainThreadId_ = 0;
+};
+
+// The module's own application object.
+Application& App();
+
+// The module's own instance handle (the DLL's, or the program's when the
+// module's code is linked into a test program).
+HINSTANCE ModuleInstance();

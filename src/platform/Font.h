@@ -1,0 +1,51 @@
+#pragma once
+// A font description and the GDI font made from it on demand.
+#include <windows.h>
+
+#include <string>
+
+#include "platform/Color.h"
+
+struct FontStyle {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    bool operator==(const FontStyle&) const = default;
+};
+
+class Font {
+public:
+    Font() = default;
+    Font(const Font& other);
+    Font& operator=(const Font& other);
+    ~Font();
+
+    const std::wstring& Name() const { return name_; }
+    void SetName(const std::wstring& name);
+    // Negative: character height in pixels; positive: cell height.
+    int Height() const { return height_; }
+    void SetHeight(int height);
+    // Points at 96 dots per inch.
+    int Size() const;
+    void SetSize(int points);
+    BYTE Charset() const { return charset_; }
+    void SetCharset(BYTE charset);
+    Color TextColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    const FontStyle& Style() const { return style_; }
+    void SetStyle(const FontStyle& style);
+
+    // Owned by the font; valid until the font changes or goes.
+    HFONT Handle() const;
+    LOGFONTW LogFont() const;
+
+private:
+    void Drop() const;
+    std::wstring name_ = L"微软雅黑";
+    int height_ = -12;
+    BYTE charset_ = GB2312_CHARSET;
+    Color color_ = colors::WindowText;
+    FontStyle style_;
+    mutable HFONT handle_ = nullptr;
+};
