@@ -7,6 +7,15 @@ configure_and_build() {
     cmake --build "$build" -j"$(nproc)" -- --no-print-directory
 }
 
+# At the end Wine goes first (its desktop process holds our output and the
+# display), then our Xvfb, if we started one.
+xvfb_pid=""
+cleanup() {
+    [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1 || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
 # Windows are real, so everything runs on an X display; without one, a
 # private Xvfb that ends with this script.
 ensure_display() {
@@ -15,7 +24,6 @@ ensure_display() {
     while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
-    trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
     export DISPLAY=":$n"
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 }
