@@ -1,6 +1,7 @@
 // The stand-in host library: every answer comes from values the stand-in host
 // or a test set beforehand, and every action the module asks for is recorded
 // instead of done, so nothing here ever blocks or shows a window.
+#include "host/common/Guarded.h"
 #include "host/modulelib/StandInModuleLib.h"
 
 #include <algorithm>
@@ -37,22 +38,7 @@ StandInShowProc showProc = nullptr;
 StandInMessageHook messageHook = nullptr;
 std::string logText;
 
-template <class R, class Work>
-R Guarded(R fallback, Work&& work) noexcept {
-    try {
-        return work();
-    } catch (...) {
-        return fallback;
-    }
-}
-
-template <class Work>
-void Guarded(Work&& work) noexcept {
-    try {
-        work();
-    } catch (...) {
-    }
-}
+using standin::Guarded;
 
 std::string Str(const char* text) { return text ? text : ""; }
 

@@ -4,6 +4,8 @@
 // inside the library.
 #include <windows.h>
 
+#include "host/common/Guarded.h"
+
 #include <mutex>
 #include <set>
 #include <string>
@@ -11,25 +13,6 @@
 #include <vector>
 
 namespace standin {
-
-// The module calls through interface tables and exports: an exception that
-// reached it would unwind through frames that cannot carry it.
-template <class R, class Work>
-R Guarded(R fallback, Work&& work) noexcept {
-    try {
-        return work();
-    } catch (...) {
-        return fallback;
-    }
-}
-
-template <class Work>
-void Guarded(Work&& work) noexcept {
-    try {
-        work();
-    } catch (...) {
-    }
-}
 
 std::wstring Wide(const wchar_t* text);
 // From the system code page, as the module's ANSI texts are.
