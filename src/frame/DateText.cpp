@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "frame/Logging.h"
-#include "frame/ModuleError.h"
+#include "platform/ModuleError.h"
 
 namespace {
 

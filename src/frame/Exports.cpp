@@ -6,9 +6,9 @@
 
 #include "frame/Exports.h"
 
-#include "frame/AnsiText.h"
+#include "platform/AnsiText.h"
 #include "frame/Logging.h"
-#include "frame/ModuleError.h"
+#include "platform/ModuleError.h"
 #include "frame/ParamText.h"
 #include "frame/ServiceAccess.h"
 #include "frame/StartUp.h"

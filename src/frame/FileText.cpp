@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "frame/ModuleError.h"
+#include "platform/ModuleError.h"
 
 namespace {
 

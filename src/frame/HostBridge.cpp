@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "frame/ModuleError.h"
+#include "platform/ModuleError.h"
 #include "platform/Application.h"
 
 namespace {

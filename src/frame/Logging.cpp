@@ -1,6 +1,6 @@
 #include "frame/Logging.h"
 
-#include "frame/AnsiText.h"
+#include "platform/AnsiText.h"
 #include "frame/ServiceLoader.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frame/Logging.h"
-#include "frame/ModuleError.h"
+#include "platform/ModuleError.h"
 #include "frame/ServiceLoader.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <new>
 
-#include "frame/ModuleError.h"
+#include "platform/ModuleError.h"
 
 namespace {
 

@@ -1,17 +1,19 @@
 #include "frame/StartUp.h"
 
-#include "frame/AnsiText.h"
+#include "platform/AnsiText.h"
 #include "frame/DateText.h"
 #include "frame/FileText.h"
 #include "frame/HostBridge.h"
 #include "frame/Logging.h"
-#include "frame/ModuleError.h"
+#include "platform/ModuleError.h"
 #include "frame/ModuleSettings.h"
 #include "frame/ParamText.h"
 #include "frame/ServiceAccess.h"
 #include "frame/ServiceConfig.h"
 #include "frame/ServiceLoader.h"
 #include "platform/Application.h"
+#include "platform/ModuleWindow.h"
+#include "platform/WinControl.h"
 
 namespace {
 
@@ -88,11 +90,18 @@ std::wstring ChannelParamText(const std::wstring& text) {
 
 void ModuleInitialize() {
     App().SetMainThreadId(GetCurrentThreadId());
+    SetErrorSink([](const std::wstring& text) { LogError(text); });
     AttachServiceLibrary();
     InitModuleFormatSettings();
 }
 
 void ModuleFinalize(bool processEnding) {
+    if (!processEnding) {
+        // Pages first: their destroy handlers still talk to the host.
+        App().FreeForms();
+        DestroyModuleWindow();
+        UnregisterKestralWindowClasses();
+    }
     if (mechanism.appHandleSaved) App().SetHandle(mechanism.savedAppHandle);
     mechanism = ServiceMechanismState{};
     ClearModuleFormatSettings();

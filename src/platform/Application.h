@@ -3,8 +3,15 @@
 // application window, and the process's main thread as seen at load.
 #include <windows.h>
 
-class Application {
+#include "platform/Component.h"
+
+// It owns the module's pages: they are made with it as their owner.
+class Application : public Component {
 public:
+    Application() : Component(nullptr) {}
+    // At unload: frees every page still open, newest first.
+    void FreeForms() { FreeOwnedComponents(); }
+
     HWND Handle() const { return handle_; }
     void SetHandle(HWND handle) { handle_ = handle; }
 

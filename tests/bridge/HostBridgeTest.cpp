@@ -5,7 +5,7 @@
 #include <atomic>
 #include <thread>
 
-#include "frame/ModuleError.h"
+#include "platform/ModuleError.h"
 #include "host/modulelib/StandInModuleLib.h"
 #include "platform/Application.h"
 #include "support/TestSupport.h"

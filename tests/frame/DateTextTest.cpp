@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/DateText.h"
-#include "frame/ModuleError.h"
+#include "platform/ModuleError.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "frame/ServiceAccess.h"
 
-#include "frame/ModuleError.h"
+#include "platform/ModuleError.h"
 #include "ServicesFixture.h"
 
 namespace {

@@ -3,10 +3,17 @@
 // stand-in host library's records, scratch folders and configuration files.
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "host/servicelib/StandInServices.h"
+
+// Rectangles compare and print in test expectations.
+inline bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
+inline std::ostream& operator<<(std::ostream& out, const RECT& r) {
+    return out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
 
 // The folder of the test program, where the build puts every binary.
 std::wstring BinDir();

@@ -16,3 +16,10 @@ private:
 
 // The message of the exception being handled; call it only inside a catch.
 std::wstring CurrentExceptionMessage();
+
+// Where the catch sites of the window machinery report: the module points it
+// at its log at load. Until then reports go to the debugger output.
+using ErrorSink = void (*)(const std::wstring& text);
+void SetErrorSink(ErrorSink sink);
+// Reports "[routine]message" for the exception being handled; never raises.
+void ReportCurrentException(const wchar_t* routine) noexcept;

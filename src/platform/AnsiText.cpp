@@ -1,4 +1,4 @@
-#include "frame/AnsiText.h"
+#include "platform/AnsiText.h"
 
 #include <windows.h>
 

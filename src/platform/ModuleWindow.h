@@ -1,0 +1,13 @@
+#pragma once
+// The module's own hidden message window on the main thread: timers and work
+// that must run after the current message (a form freed after the handler
+// that closed it has returned).
+#include <windows.h>
+
+#include <functional>
+
+HWND ModuleWindow();
+// Runs `work` from the message loop, after the current message.
+void PostToModule(std::function<void()> work);
+// At unload.
+void DestroyModuleWindow();

@@ -1,0 +1,553 @@
+#include "platform/WinControl.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/ModuleError.h"
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"Kestral.Window";
+bool classRegistered = false;
+
+// Keeps a DC's state for the span of drawing one windowless child.
+struct SavedDc {
+    HDC dc;
+    int state;
+    explicit SavedDc(HDC d) : dc(d), state(SaveDC(d)) {}
+    ~SavedDc() { RestoreDC(dc, state); }
+};
+
+// An off-screen picture of the client area, copied on the window at the end.
+class BufferedPaint {
+public:
+    BufferedPaint(HDC target, const RECT& client)
+        : target_(target), width_(client.right), height_(client.bottom), dc_(CreateCompatibleDC(target)),
+          bitmap_(CreateCompatibleBitmap(target, std::max<LONG>(width_, 1), std::max<LONG>(height_, 1))),
+          old_(SelectObject(dc_, bitmap_)) {}
+    ~BufferedPaint() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    HDC Dc() const { return dc_; }
+    void CopyOut(const RECT& part) const {
+        BitBlt(target_, part.left, part.top, part.right - part.left, part.bottom - part.top, dc_, part.left, part.top,
+               SRCCOPY);
+    }
+
+private:
+    HDC target_;
+    LONG width_, height_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
+MouseButton ButtonOf(UINT message) {
+    switch (message) {
+        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return MouseButton::Right;
+        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: return MouseButton::Middle;
+        default: return MouseButton::Left;
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK KestralWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<WinControl*>(GetWindowLongPtrW(hwnd, 0));
+    if (message == WM_NCCREATE) {
+        self = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(self));
+        if (self) self->hwnd_ = hwnd;
+    }
+    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+    try {
+        const LRESULT result = self->HandleMessage(message, wParam, lParam);
+        if (message == WM_NCDESTROY) {
+            SetWindowLongPtrW(hwnd, 0, 0);
+            self->hwnd_ = nullptr;
+        }
+        return result;
+    } catch (...) {
+        ReportCurrentException(L"WndProc");
+        if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
+        return 0;
+    }
+}
+
+const wchar_t* KestralWindowClass() {
+    if (!classRegistered) {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = KestralWindowProc;
+        wc.cbWndExtra = sizeof(void*);
+        wc.hInstance = ModuleInstance();
+        wc.lpszClassName = kWindowClass;
+        if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+            throw ModuleError(L"无法注册窗口类");
+        classRegistered = true;
+    }
+    return kWindowClass;
+}
+
+void UnregisterKestralWindowClasses() {
+    if (classRegistered) UnregisterClassW(kWindowClass, ModuleInstance());
+    classRegistered = false;
+}
+
+WinControl::WinControl(Component* owner) : Control(owner) {}
+
+WinControl::~WinControl() {
+    for (Control* child : controls_) child->parent_ = nullptr;
+    controls_.clear();
+    if (hwnd_) {
+        HandleDestroying();
+        // No message may reach an object that is half gone.
+        SetWindowLongPtrW(hwnd_, 0, 0);
+        DestroyWindow(hwnd_);
+        hwnd_ = nullptr;
+    }
+}
+
+WinControl* WinControl::FromHandle(HWND hwnd) {
+    if (!hwnd || GetClassLongPtrW(hwnd, GCW_ATOM) == 0) return nullptr;
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, 64);
+    if (lstrcmpW(name, kWindowClass) != 0 || GetWindowLongPtrW(hwnd, GWLP_HINSTANCE) == 0) return nullptr;
+    if (reinterpret_cast<HINSTANCE>(GetClassLongPtrW(hwnd, GCLP_HMODULE)) != ModuleInstance()) return nullptr;
+    return reinterpret_cast<WinControl*>(GetWindowLongPtrW(hwnd, 0));
+}
+
+HWND WinControl::Handle() {
+    if (!hwnd_) {
+        CreateParams params;
+        params.caption = Caption();
+        FillCreateParams(params);
+        if (Parent()) params.parentWindow = Parent()->Handle();
+        CreateWindowHandle(params);
+        if (!hwnd_) throw ModuleError(L"无法创建窗口");
+        HandleCreated();
+        for (Control* child : controls_)
+            if (child->IsWindowed()) static_cast<WinControl*>(child)->Handle();
+        Realign();
+    }
+    return hwnd_;
+}
+
+void WinControl::FillCreateParams(CreateParams& params) {
+    if (Visible()) params.style |= WS_VISIBLE;
+    if (!Enabled()) params.style |= WS_DISABLED;
+}
+
+void WinControl::CreateWindowHandle(const CreateParams& params) {
+    const RECT b = BoundsRect();
+    CreateWindowExW(params.exStyle, KestralWindowClass(), params.caption.c_str(), params.style, b.left, b.top,
+                    b.right - b.left, b.bottom - b.top, params.parentWindow, nullptr, ModuleInstance(), this);
+}
+
+LRESULT WinControl::Perform(UINT message, WPARAM wParam, LPARAM lParam) {
+    return SendMessageW(Handle(), message, wParam, lParam);
+}
+
+LRESULT WinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void WinControl::SetBorderWidth(int width) {
+    if (width == borderWidth_) return;
+    borderWidth_ = width;
+    if (hwnd_)
+        SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Realign();
+}
+
+RECT WinControl::ClientRect() const {
+    RECT r{0, 0, Width(), Height()};
+    if (hwnd_) {
+        GetClientRect(hwnd_, &r);
+    } else {
+        InflateRect(&r, -borderWidth_, -borderWidth_);
+        OffsetRect(&r, -r.left, -r.top);
+    }
+    return r;
+}
+
+void WinControl::SetBounds(int left, int top, int width, int height) { Control::SetBounds(left, top, width, height); }
+
+void WinControl::Invalidate() {
+    if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+bool WinControl::CanFocus() const {
+    return hwnd_ && Showing() && IsEnabledWithParents(this) && IsWindowVisible(hwnd_);
+}
+
+void WinControl::SetFocus() { ::SetFocus(Handle()); }
+bool WinControl::Focused() const { return hwnd_ && GetFocus() == hwnd_; }
+
+void WinControl::InsertControl(Control* control) {
+    controls_.push_back(control);
+    if (hwnd_ && control->IsWindowed()) static_cast<WinControl*>(control)->Handle();
+}
+
+void WinControl::RemoveControl(Control* control) {
+    std::erase(controls_, control);
+    if (hoverChild_ == control) hoverChild_ = nullptr;
+    if (captureChild_ == control) captureChild_ = nullptr;
+    if (!aligning_ && control->GetAlign() != Align::None) Realign();
+}
+
+Control* WinControl::ControlAtPos(POINT p) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        Control* c = *it;
+        if (c->IsWindowed() || !c->Visible()) continue;
+        const RECT b = c->BoundsRect();
+        if (PtInRect(&b, p)) return c;
+    }
+    return nullptr;
+}
+
+void WinControl::Realign() {
+    if (aligning_) return;
+    aligning_ = true;
+    try {
+        RECT r = ClientRect();
+        AdjustClientRect(r);
+        AlignControls(r);
+    } catch (...) {
+        aligning_ = false;
+        throw;
+    }
+    aligning_ = false;
+}
+
+void WinControl::AlignControls(RECT& r) {
+    const RECT client = ClientRect();
+    static const Align order[] = {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client};
+    for (Align kind : order) {
+        std::vector<Control*> list;
+        for (Control* c : controls_)
+            if (c->GetAlign() == kind && c->Visible()) list.push_back(c);
+        // Among controls of one alignment, the one nearer the edge goes first.
+        std::stable_sort(list.begin(), list.end(), [kind](Control* a, Control* b) {
+            switch (kind) {
+                case Align::Top: return a->Top() < b->Top();
+                case Align::Bottom: return a->Top() + a->Height() > b->Top() + b->Height();
+                case Align::Left: return a->Left() < b->Left();
+                case Align::Right: return a->Left() + a->Width() > b->Left() + b->Width();
+                default: return false;
+            }
+        });
+        for (Control* c : list) {
+            const int w = r.right - r.left, h = r.bottom - r.top;
+            switch (kind) {
+                case Align::Top:
+                    c->SetBounds(r.left, r.top, w, c->Height());
+                    r.top += c->Height();
+                    break;
+                case Align::Bottom:
+                    c->SetBounds(r.left, r.bottom - c->Height(), w, c->Height());
+                    r.bottom -= c->Height();
+                    break;
+                case Align::Left:
+                    c->SetBounds(r.left, r.top, c->Width(), h);
+                    r.left += c->Width();
+                    break;
+                case Align::Right:
+                    c->SetBounds(r.right - c->Width(), r.top, c->Width(), h);
+                    r.right -= c->Width();
+                    break;
+                default:
+                    c->SetBounds(r.left, r.top, std::max(w, 0), std::max(h, 0));
+                    break;
+            }
+        }
+    }
+    for (Control* c : controls_)
+        if (c->GetAlign() == Align::None) KeepAnchors(c, client);
+}
+
+void WinControl::KeepAnchors(Control* c, const RECT& client) {
+    Control::AnchorRule& rule = c->Anchoring();
+    const Anchors& a = c->GetAnchors();
+    if (!rule.known) {
+        rule.right = client.right - (c->Left() + c->Width());
+        rule.bottom = client.bottom - (c->Top() + c->Height());
+        rule.known = true;
+        return;
+    }
+    int left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
+    if (a.right) {
+        if (a.left) width = client.right - rule.right - left;
+        else left = client.right - rule.right - width;
+    }
+    if (a.bottom) {
+        if (a.top) height = client.bottom - rule.bottom - top;
+        else top = client.bottom - rule.bottom - height;
+    }
+    const Control::AnchorRule kept = rule;
+    c->SetBounds(left, top, width, height);
+    c->Anchoring() = kept;
+}
+
+void WinControl::UpdateWindowBounds() {
+    if (hwnd_) {
+        const RECT b = BoundsRect();
+        SetWindowPos(hwnd_, nullptr, b.left, b.top, b.right - b.left, b.bottom - b.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void WinControl::UpdateWindowVisible() {
+    if (hwnd_) ShowWindow(hwnd_, Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+void WinControl::UpdateWindowEnabled() {
+    if (hwnd_) EnableWindow(hwnd_, Enabled());
+}
+
+void WinControl::ColorChanged() {
+    Control::ColorChanged();
+    for (Control* c : std::vector<Control*>(controls_)) c->ParentColorChanged();
+}
+
+void WinControl::FontChanged() {
+    Control::FontChanged();
+    for (Control* c : std::vector<Control*>(controls_)) c->ParentFontChanged();
+}
+
+void WinControl::TextChanged() {
+    if (hwnd_) SetWindowTextW(hwnd_, Caption().c_str());
+    Control::TextChanged();
+}
+
+void WinControl::Resized() {
+    Realign();
+    Control::Resized();
+}
+
+void WinControl::EraseBackground(HDC dc) {
+    RECT r;
+    GetClientRect(hwnd_, &r);
+    HBRUSH brush = CreateSolidBrush(ColorToRGB(GetColor()));
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+void WinControl::PaintWindow(HDC dc) {
+    // The erase goes through the window procedure, so that a control that
+    // handles WM_ERASEBKGND itself draws its own background here too; lParam
+    // equal to wParam marks the buffered pass.
+    WndProc(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dc));
+    {
+        Canvas canvas(dc);
+        canvas.SetFont(GetFont());
+        Paint(canvas);
+    }
+    PaintControls(dc);
+}
+
+void WinControl::PaintControls(HDC dc) {
+    for (Control* c : controls_) {
+        if (c->IsWindowed() || !c->Visible()) continue;
+        const RECT b = c->BoundsRect();
+        if (!RectVisible(dc, &b)) continue;
+        SavedDc saved(dc);
+        IntersectClipRect(dc, b.left, b.top, b.right, b.bottom);
+        POINT origin;
+        GetViewportOrgEx(dc, &origin);
+        SetViewportOrgEx(dc, origin.x + b.left, origin.y + b.top, nullptr);
+        Canvas canvas(dc);
+        canvas.SetFont(c->GetFont());
+        c->Paint(canvas);
+    }
+}
+
+void WinControl::WmPaint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    try {
+        if (doubleBuffered_) {
+            RECT client;
+            GetClientRect(hwnd_, &client);
+            BufferedPaint buffer(dc, client);
+            IntersectClipRect(buffer.Dc(), ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom);
+            PaintWindow(buffer.Dc());
+            buffer.CopyOut(ps.rcPaint);
+        } else {
+            Canvas canvas(dc);
+            canvas.SetFont(GetFont());
+            Paint(canvas);
+            PaintControls(dc);
+        }
+    } catch (...) {
+        EndPaint(hwnd_, &ps);
+        throw;
+    }
+    EndPaint(hwnd_, &ps);
+}
+
+void WinControl::TrackHover(Control* target) {
+    if (target == hoverChild_) return;
+    Control* left = hoverChild_;
+    hoverChild_ = target;
+    if (left && IsEnabledWithParents(left)) left->MouseLeave();
+    if (target && IsEnabledWithParents(target)) target->MouseEnter();
+}
+
+void WinControl::WmMouse(UINT message, WPARAM wParam, LPARAM lParam) {
+    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const ShiftState shift = ShiftState::FromKeys(wParam);
+    Control* child = captureChild_ ? captureChild_ : ControlAtPos(p);
+    Control* target = child ? child : this;
+    const int x = p.x - (child ? child->Left() : 0), y = p.y - (child ? child->Top() : 0);
+
+    switch (message) {
+        case WM_MOUSEMOVE:
+            if (!trackingLeave_) {
+                TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd_, 0};
+                trackingLeave_ = TrackMouseEvent(&tme) != 0;
+            }
+            if (!selfHovered_) {
+                selfHovered_ = true;
+                MouseEnter();
+            }
+            if (!captureChild_) TrackHover(child);
+            if (IsEnabledWithParents(target)) target->MouseMove(shift, x, y);
+            break;
+        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+            if (!IsEnabledWithParents(target)) break;
+            SetCapture(hwnd_);
+            captureChild_ = child;
+            target->MouseDown(ButtonOf(message), shift, x, y);
+            break;
+        case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
+            if (!IsEnabledWithParents(target)) break;
+            if (message == WM_LBUTTONDBLCLK) target->DblClick();
+            SetCapture(hwnd_);
+            captureChild_ = child;
+            target->MouseDown(ButtonOf(message), shift, x, y);
+            break;
+        case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
+            const bool captured = GetCapture() == hwnd_;
+            captureChild_ = nullptr;
+            if (captured) ReleaseCapture();
+            if (!IsEnabledWithParents(target)) break;
+            target->MouseUp(ButtonOf(message), shift, x, y);
+            // A click is a press and a release over the same control.
+            const RECT inside = target == this ? ClientRect() : RECT{0, 0, target->Width(), target->Height()};
+            if (message == WM_LBUTTONUP && captured && PtInRect(&inside, POINT{x, y})) target->Click();
+            if (!captureChild_) TrackHover(ControlAtPos(p));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void WinControl::KeyDown(WORD& key, ShiftState shift) {
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) { return WndProc(message, wParam, lParam); }
+
+LRESULT WinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            WmPaint();
+            return 0;
+        case WM_ERASEBKGND:
+            // A buffered control erases in its off-screen pass instead.
+            if (doubleBuffered_ && lParam != static_cast<LPARAM>(wParam)) return 1;
+            EraseBackground(reinterpret_cast<HDC>(wParam));
+            return 1;
+        case WM_NCCALCSIZE: {
+            const LRESULT result = DefaultHandler(message, wParam, lParam);
+            if (borderWidth_ > 0) InflateRect(reinterpret_cast<RECT*>(lParam), -borderWidth_, -borderWidth_);
+            return result;
+        }
+        case WM_NCPAINT: {
+            const LRESULT result = DefaultHandler(message, wParam, lParam);
+            if (borderWidth_ > 0) {
+                HDC dc = GetWindowDC(hwnd_);
+                RECT outer{0, 0, Width(), Height()};
+                RECT inner = outer;
+                InflateRect(&inner, -borderWidth_, -borderWidth_);
+                ExcludeClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
+                HBRUSH brush = CreateSolidBrush(ColorToRGB(GetColor()));
+                FillRect(dc, &outer, brush);
+                DeleteObject(brush);
+                ReleaseDC(hwnd_, dc);
+            }
+            return result;
+        }
+        case WM_WINDOWPOSCHANGED: {
+            const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+            if (!(pos->flags & SWP_NOSIZE) || !(pos->flags & SWP_NOMOVE)) {
+                RECT r;
+                GetWindowRect(hwnd_, &r);
+                if (HWND parent = GetAncestor(hwnd_, GA_PARENT); parent && (GetWindowLongW(hwnd_, GWL_STYLE) & WS_CHILD))
+                    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+                if (!EqualRect(&r, &bounds_)) {
+                    // Moved or sized from outside (the host, the user).
+                    const bool sized = r.right - r.left != Width() || r.bottom - r.top != Height();
+                    bounds_ = r;
+                    if (sized) Resized();
+                }
+            }
+            return DefaultHandler(message, wParam, lParam);
+        }
+        case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_LBUTTONUP:
+        case WM_RBUTTONUP: case WM_MBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
+            WmMouse(message, wParam, lParam);
+            return 0;
+        case WM_MOUSELEAVE:
+            trackingLeave_ = false;
+            if (!captureChild_) TrackHover(nullptr);
+            if (selfHovered_) {
+                selfHovered_ = false;
+                MouseLeave();
+            }
+            return 0;
+        case WM_CAPTURECHANGED:
+            captureChild_ = nullptr;
+            return 0;
+        case WM_SETCURSOR:
+            if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == hwnd_) {
+                POINT p;
+                GetCursorPos(&p);
+                ::ScreenToClient(hwnd_, &p);
+                Control* child = ControlAtPos(p);
+                ::SetCursor(LoadCursorW(nullptr, (child ? child : this)->Cursor()));
+                return TRUE;
+            }
+            return DefaultHandler(message, wParam, lParam);
+        case WM_GETDLGCODE:
+            // The host's dialog navigation must not take our keys: pages move
+            // the focus themselves.
+            return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
+        case WM_SETFOCUS:
+            if (Form* form = ParentForm()) form->ControlFocused(this);
+            return DefaultHandler(message, wParam, lParam);
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: {
+            WORD key = static_cast<WORD>(wParam);
+            const ShiftState shift = ShiftState::Current();
+            if (Form* form = ParentForm(); form && form->KeyPreviewFor(this, key, shift)) return 0;
+            if (key == VK_TAB && message == WM_KEYDOWN) {
+                if (Form* form = ParentForm()) form->SelectNext(this, !shift.shift);
+                return 0;
+            }
+            KeyDown(key, shift);
+            if (key == 0) return 0;
+            return DefaultHandler(message, wParam, lParam);
+        }
+        default:
+            return DefaultHandler(message, wParam, lParam);
+    }
+}

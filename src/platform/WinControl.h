@@ -1,0 +1,117 @@
+#pragma once
+// A control with a window of its own. One object owns one HWND, created when
+// first needed; the object travels in lpCreateParams and lives in the window's
+// extra bytes. Every message goes through one window procedure that catches
+// every exception (a C++ exception must never unwind into user32 or the host).
+#include <vector>
+
+#include "platform/Control.h"
+
+struct CreateParams {
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    DWORD exStyle = 0;
+    std::wstring caption;
+    // A window outside our objects to create the window in (a top-level form's
+    // owner, or the host's frame); the parent control's window otherwise.
+    HWND parentWindow = nullptr;
+};
+
+class WinControl : public Control {
+public:
+    explicit WinControl(Component* owner);
+    ~WinControl() override;
+
+    bool IsWindowed() const override { return true; }
+    HWND Handle();
+    bool HandleAllocated() const { return hwnd_ != nullptr; }
+    // The object of one of our windows, or nothing.
+    static WinControl* FromHandle(HWND hwnd);
+
+    const std::vector<Control*>& Controls() const { return controls_; }
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int width);
+    bool DoubleBuffered() const { return doubleBuffered_; }
+    void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool value) { tabStop_ = value; }
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+
+    RECT ClientRect() const override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void Invalidate() override;
+
+    bool CanFocus() const;
+    void SetFocus();
+    bool Focused() const;
+
+    // Lays out the children by their Align and Anchors.
+    void Realign();
+    // The windowless child under a point of the client area, topmost first.
+    Control* ControlAtPos(POINT clientPoint) const;
+
+    // Sends a message to the window (creating it when needed).
+    LRESULT Perform(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    KeyEvent OnKeyDown;
+    // A key pressed while this control has the focus, after the form's preview.
+    virtual void KeyDown(WORD& key, ShiftState shift);
+
+protected:
+    virtual void FillCreateParams(CreateParams& params);
+    // The message handling of this kind of control; DefaultHandler for the
+    // rest. Runs inside the one catch site.
+    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+    // Builds the window; the base makes one of our own class.
+    virtual void CreateWindowHandle(const CreateParams& params);
+    virtual void HandleCreated() {}
+    virtual void HandleDestroying() {}
+
+    // The rectangle children are aligned in (client coordinates).
+    virtual void AlignControls(RECT& rect);
+    virtual void AdjustClientRect(RECT& rect) {}
+
+    // Background of the client area; the base fills it with the colour.
+    virtual void EraseBackground(HDC dc);
+    // Erase, Paint and the windowless children into one DC.
+    void PaintWindow(HDC dc);
+    void PaintControls(HDC dc);
+
+    void UpdateWindowBounds() override;
+    void UpdateWindowVisible() override;
+    void UpdateWindowEnabled() override;
+    void ColorChanged() override;
+    void FontChanged() override;
+    void TextChanged() override;
+    void Resized() override;
+
+    HWND hwnd_ = nullptr;
+
+private:
+    friend class Control;
+    friend LRESULT CALLBACK KestralWindowProc(HWND, UINT, WPARAM, LPARAM);
+    void InsertControl(Control* control);
+    void RemoveControl(Control* control);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void WmPaint();
+    void WmMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void TrackHover(Control* target);
+    void KeepAnchors(Control* control, const RECT& client);
+
+    std::vector<Control*> controls_;
+    int borderWidth_ = 0;
+    bool doubleBuffered_ = false;
+    bool tabStop_ = false;
+    int tabOrder_ = 0;
+    bool aligning_ = false;
+    bool trackingLeave_ = false;
+    Control* hoverChild_ = nullptr;
+    Control* captureChild_ = nullptr;
+    bool selfHovered_ = false;
+};
+
+// Window class registration on the module's own instance, and its removal at
+// unload.
+const wchar_t* KestralWindowClass();
+void UnregisterKestralWindowClasses();

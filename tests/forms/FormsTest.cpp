@@ -1,0 +1,231 @@
+// The class library layer: ownership, layout, windowless children, keys,
+// closing and modal showing, driven through real windows.
+#include <gtest/gtest.h>
+
+#include "platform/Form.h"
+#include "support/TestSupport.h"
+#include "platform/ModuleWindow.h"
+#include "platform/Timer.h"
+
+namespace {
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+
+void ClickAt(HWND hwnd, int x, int y) {
+    SendMessageW(hwnd, WM_MOUSEMOVE, 0, At(x, y));
+    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, At(x, y));
+}
+
+class Probe : public Component {
+public:
+    Probe(Component* owner, std::vector<std::wstring>* log, std::wstring name)
+        : Component(owner), log_(log), name_(std::move(name)) {}
+    ~Probe() override { log_->push_back(name_); }
+
+private:
+    std::vector<std::wstring>* log_;
+    std::wstring name_;
+};
+
+class Box : public WinControl {
+public:
+    using WinControl::WinControl;
+};
+
+class Spot : public Control {
+public:
+    using Control::Control;
+    void Paint(Canvas& canvas) override {
+        canvas.SetBrushColor(0x0000FF);
+        canvas.FillRect(RECT{0, 0, Width(), Height()});
+    }
+};
+
+}  // namespace
+
+TEST(Components, OwnerFreesWhatItOwnsNewestFirst) {
+    std::vector<std::wstring> log;
+    {
+        Component root(nullptr);
+        root.Make<Probe>(&log, L"a");
+        Probe* b = root.Make<Probe>(&log, L"b");
+        root.Make<Probe>(&log, L"c");
+        root.FreeComponent(b);
+        EXPECT_EQ(log, (std::vector<std::wstring>{L"b"}));
+        EXPECT_EQ(root.Components().size(), 2u);
+    }
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"b", L"c", L"a"}));
+}
+
+TEST(Layout, AlignedChildrenShareTheClientAreaInOrder) {
+    Form form(nullptr);
+    form.SetBorderStyle(BorderStyle::None);
+    form.SetBounds(0, 0, 300, 200);
+    form.Create();
+    auto* top = form.Make<Box>();
+    top->SetBounds(0, 0, 10, 30);
+    top->SetAlign(Align::Top);
+    top->SetParent(&form);
+    auto* bottom = form.Make<Box>();
+    bottom->SetHeight(20);
+    bottom->SetAlign(Align::Bottom);
+    bottom->SetParent(&form);
+    auto* left = form.Make<Box>();
+    left->SetWidth(50);
+    left->SetAlign(Align::Left);
+    left->SetParent(&form);
+    auto* client = form.Make<Box>();
+    client->SetAlign(Align::Client);
+    client->SetParent(&form);
+    auto* anchored = form.Make<Box>();
+    anchored->SetBounds(250, 100, 40, 20);
+    anchored->SetAnchors(Anchors{false, true, true, false});
+    anchored->SetParent(&form);
+    form.Handle();
+
+    const RECT c = form.ClientRect();
+    EXPECT_EQ(top->BoundsRect(), (RECT{0, 0, c.right, 30}));
+    EXPECT_EQ(bottom->BoundsRect(), (RECT{0, c.bottom - 20, c.right, c.bottom}));
+    EXPECT_EQ(left->BoundsRect(), (RECT{0, 30, 50, c.bottom - 20}));
+    EXPECT_EQ(client->BoundsRect(), (RECT{50, 30, c.right, c.bottom - 20}));
+
+    form.SetBounds(0, 0, 400, 260);
+    const RECT c2 = form.ClientRect();
+    EXPECT_EQ(client->BoundsRect(), (RECT{50, 30, c2.right, c2.bottom - 20}));
+    EXPECT_EQ(anchored->Left(), 350);  // kept its distance to the right edge
+    EXPECT_EQ(anchored->Width(), 40);
+}
+
+TEST(Windowless, PaintedHitAndClickedByTheParent) {
+    Form form(nullptr);
+    form.SetBorderStyle(BorderStyle::None);
+    form.SetBounds(0, 0, 200, 100);
+    form.SetColor(0xFFFFFF);
+    form.Create();
+    auto* spot = form.Make<Spot>();
+    spot->SetBounds(10, 10, 20, 20);
+    spot->SetParent(&form);
+    int clicks = 0, enters = 0, leaves = 0;
+    spot->OnClick = [&](Control*) { ++clicks; };
+    spot->OnMouseEnter = [&](Control*) { ++enters; };
+    spot->OnMouseLeave = [&](Control*) { ++leaves; };
+    HWND hwnd = form.Handle();
+
+    ClickAt(hwnd, 15, 15);
+    SendMessageW(hwnd, WM_MOUSEMOVE, 0, At(100, 50));
+    ClickAt(hwnd, 100, 50);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(leaves, 1);
+    // Pressed on the spot, released elsewhere: no click.
+    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(15, 15));
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, At(100, 50));
+    EXPECT_EQ(clicks, 1);
+    // Disabled: no click and no notices.
+    spot->SetEnabled(false);
+    ClickAt(hwnd, 15, 15);
+    EXPECT_EQ(clicks, 1);
+
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 100);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    form.SetDoubleBuffered(false);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+}
+
+TEST(Keys, PreviewTabAndTheFocus) {
+    Form form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    form.SetKeyPreview(true);
+    form.Create();
+    std::vector<Box*> boxes;
+    for (int i = 0; i < 3; ++i) {
+        auto* box = form.Make<Box>();
+        box->SetBounds(10, 10 + 30 * i, 50, 20);
+        box->SetTabStop(true);
+        box->SetTabOrder(2 - i);  // reverse of creation order
+        box->SetParent(&form);
+        boxes.push_back(box);
+    }
+    std::vector<WORD> previewed;
+    form.OnKeyDown = [&](Control*, WORD& key, ShiftState) {
+        previewed.push_back(key);
+        if (key == 'X') key = 0;
+    };
+    WORD seenByBox = 0;
+    boxes[1]->OnKeyDown = [&](Control*, WORD& key, ShiftState) { seenByBox = key; };
+    form.ShowForm();
+    boxes[1]->SetFocus();
+
+    SendMessageW(boxes[1]->Handle(), WM_KEYDOWN, 'X', 0);
+    EXPECT_EQ(seenByBox, 0);  // consumed by the form
+    SendMessageW(boxes[1]->Handle(), WM_KEYDOWN, VK_F1, 0);
+    EXPECT_EQ(seenByBox, VK_F1);
+    SendMessageW(boxes[1]->Handle(), WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(boxes[0]->Focused());  // tab order 0 comes after 1
+    SendMessageW(boxes[0]->Handle(), WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(boxes[2]->Focused());  // wraps around
+    EXPECT_EQ(previewed, (std::vector<WORD>{'X', VK_F1, VK_TAB, VK_TAB}));
+}
+
+TEST(Closing, FreeOnCloseAfterTheHandlerReturns) {
+    Component owner(nullptr);
+    auto* form = owner.Make<Form>();
+    form->Create();
+    bool destroyed = false;
+    form->OnDestroy = [&](Form*) { destroyed = true; };
+    form->OnClose = [&](Form* f, CloseAction& action) {
+        action = CloseAction::Free;
+        EXPECT_FALSE(destroyed);
+        (void)f;
+    };
+    auto* button = form->Make<Spot>();
+    button->SetBounds(0, 0, 20, 20);
+    button->SetParent(form);
+    // Closing from the form's own event: still alive while the handler runs.
+    button->OnClick = [&](Control*) {
+        form->Close();
+        EXPECT_FALSE(destroyed);
+    };
+    form->ShowForm();
+    ClickAt(form->Handle(), 5, 5);
+    EXPECT_FALSE(destroyed);
+    Pump();
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(owner.Components().empty());
+}
+
+TEST(Modal, RunsItsOwnLoopUntilAResult) {
+    Form form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    form.Create();
+    int closes = 0;
+    form.OnClose = [&](Form*, CloseAction&) { ++closes; };
+    Timer timer(nullptr);
+    timer.SetInterval(20);
+    timer.OnTimer = [&](Timer* t) {
+        t->SetEnabled(false);
+        form.SetModalResult(modal::Ok);
+    };
+    EXPECT_EQ(form.ShowModal(), modal::Ok);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(form.Visible());
+
+    PostToModule([&] { form.Close(); });
+    EXPECT_EQ(form.ShowModal(), modal::Cancel);
+}
