@@ -1,0 +1,91 @@
+#pragma once
+// A memory bitmap to paint into and read back pixel by pixel.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+// What a test fills its bitmap with: no painter draws this colour.
+inline constexpr COLORREF Blank = RGB(0x12, 0x34, 0x56);
+
+class PixelBitmap {
+public:
+    PixelBitmap(int width, int height, COLORREF fill = Blank) : width_(width), height_(height) {
+        dc_ = CreateCompatibleDC(nullptr);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        bits_ = static_cast<std::uint32_t*>(bits);
+        original_ = SelectObject(dc_, bitmap_);
+        Fill(fill);
+    }
+    ~PixelBitmap() {
+        SelectObject(dc_, original_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    PixelBitmap(const PixelBitmap&) = delete;
+    PixelBitmap& operator=(const PixelBitmap&) = delete;
+
+    HDC Dc() const { return dc_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    void Fill(COLORREF color) {
+        GdiFlush();
+        const std::uint32_t value = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+        for (int i = 0; i < width_ * height_; ++i) bits_[i] = value;
+    }
+
+    COLORREF At(int x, int y) const {
+        GdiFlush();
+        const std::uint32_t value = bits_[y * width_ + x];
+        return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+    }
+
+    bool AllEqual(COLORREF color) const {
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                if (At(x, y) != color) return false;
+        return true;
+    }
+
+private:
+    int width_;
+    int height_;
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ original_ = nullptr;
+    std::uint32_t* bits_ = nullptr;
+};
+
+inline std::string Hex(COLORREF color) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "0x%06lX", static_cast<unsigned long>(color));
+    return text;
+}
+
+// Colours in the 0x00BBGGRR order of the descriptions, printed in hex.
+inline testing::AssertionResult PixelIs(const PixelBitmap& bitmap, int x, int y, COLORREF expected) {
+    const COLORREF actual = bitmap.At(x, y);
+    if (actual == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << Hex(actual) << ", expected "
+                                       << Hex(expected);
+}
+
+inline bool operator==(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const RECT& r) {
+    return out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
