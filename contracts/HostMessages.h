@@ -13,6 +13,13 @@ constexpr UINT AttachPage = 0x537;       // host -> page: the host's page object
 constexpr UINT RunInMainThread = 0x556;  // page -> main frame: wParam routine, lParam data
 }  // namespace host_msg
 
+// The host's page object that 0x537 hands to a page in lParam. Its first byte
+// is the host's mark that the page is alive; the page clears it when it goes.
+// The host may keep more behind it.
+struct HostPageObject {
+    volatile BYTE alive;
+};
+
 // The routine that message 0x556 runs on the host's main thread.
 using MainThreadRoutine = LONG(__stdcall*)(void* data);
 

@@ -67,7 +67,6 @@ struct IAppInfo : IUnknown {};
 struct ISendTimeStore : IUnknown {};
 struct ICurrentPeriod : IUnknown {};
 struct ICodeList : IUnknown {};
-struct IOnlineHelpMgr : IUnknown {};
 struct ITaxNsrManager : IUnknown {};
 struct IKESTRALODeclareManager : IUnknown {};
 struct IKESTRALOTaxManager : IUnknown {};
@@ -75,6 +74,16 @@ struct IMenuManager : IUnknown {};
 struct IDKDJManager : IUnknown {};
 struct IKESTRALOTaxPayManager : IUnknown {};
 struct IExportRequest : IUnknown {};
+
+// The host's online help: the help strip of the pages and their shown and
+// closed notices. Each answers a text (a BSTR the caller frees) the module
+// does not use.
+struct IOnlineHelpMgr : IUnknown {
+    virtual HRESULT __stdcall NotifyPageShown(const wchar_t* funcCode, BSTR* text) = 0;
+    virtual HRESULT __stdcall NotifyPageClosed(BSTR* text) = 0;
+    virtual HRESULT __stdcall ShowBusinessGuide(const wchar_t* funcCode, BSTR* text) = 0;
+    virtual HRESULT __stdcall ShowCommonQuestions(const wchar_t* funcCode, BSTR* text) = 0;
+};
 
 struct ISysParams : IUnknown {
     virtual BOOL __stdcall GetChannelVisible() = 0;

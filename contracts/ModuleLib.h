@@ -40,7 +40,8 @@ MODULELIB_API HWND __stdcall GetAppHandle();
 MODULELIB_API int __stdcall GetAppPath(char* buffer, int size);
 MODULELIB_API HWND __stdcall GetCurParentForm();
 MODULELIB_API HWND __stdcall GetvxMainFrameParentForm();
-// Each answers a new reference the caller releases, or nothing.
+// Each answers the host's object, or nothing. Borrowed: the host keeps it
+// alive while the module runs; the module takes no count and releases none.
 MODULELIB_API IUnknown* __stdcall GetUserInfoVO();
 MODULELIB_API IUnknown* __stdcall GetCompanyInfoVO();
 MODULELIB_API int __stdcall GetUserConfigParam(const char* section, const char* key,

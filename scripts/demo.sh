@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo command: installs what is missing, builds, and runs the stand-in
-# host, which loads the module, starts it, asks the channel query, unloads it
-# and prints what it saw.
+# host, which loads the module, starts it, asks the channel query, shows the
+# home page and takes a picture of it, unloads the module and prints what it
+# saw.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 "$root/scripts/setup.sh"
@@ -19,5 +20,8 @@ printf '[Services]\r\nDemo=1\r\n' >"$build/demo/config.txt"
 "$root/cmake/wine-run.sh" "$build/bin/MakeServiceConfig.exe" "$(winpath "$build/demo/config.txt")" "$key" \
     "$(winpath "$demo")\\ServiceConfig.app"
 
+# A picture left from an earlier run must not pass for this one's.
+rm -f "$build/home-view.png"
 "$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
-    --subapp "$(winpath "$demo")\\"
+    --subapp "$(winpath "$demo")\\" --screenshot "$(winpath "$build")\\home-view.png"
+if [ -f "$build/home-view.png" ]; then echo "screenshot: $build/home-view.png"; fi

@@ -1,5 +1,6 @@
-// StandInHost --module <dll> --subapp <folder>: loads the module into a host
-// of our own, the way the real host does, and reports what the module did.
+// StandInHost --module <dll> --subapp <folder> [--screenshot <png>]: loads the
+// module into a host of our own, the way the real host does, and reports what
+// the module did.
 #include <windows.h>
 #include <ole2.h>
 
@@ -22,6 +23,7 @@ constexpr int kBadArguments = 2;
 struct Arguments {
     std::wstring module;
     std::wstring subAppFolder;  // with a trailing backslash
+    std::wstring screenshot;    // empty: no picture
 };
 
 std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
@@ -32,6 +34,8 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
             parsed.module = argv[i + 1];
         else if (name == L"--subapp")
             parsed.subAppFolder = argv[i + 1];
+        else if (name == L"--screenshot")
+            parsed.screenshot = argv[i + 1];
         else
             return std::nullopt;
     }
@@ -84,14 +88,14 @@ int Run(const Arguments& arguments) {
     ServiceRecords services(arguments.subAppFolder + L"ServiceLibrary.dll");
 
     DWORD loadError = 0;
-    const auto run = RunModule(arguments.module, frame.Window(), loadError);
+    const auto run = RunModule(arguments.module, frame, {arguments.screenshot}, loadError);
     if (!run) {
         WriteText(STD_ERROR_HANDLE,
                   L"StandInHost: cannot load " + arguments.module + L" (error " + std::to_wstring(loadError) + L")\n");
         return kBadArguments;
     }
-    WriteText(STD_OUTPUT_HANDLE, FormatReport({*run, HostLibraryLog(), services.Trace(), services.Calls(),
-                                               frame.CopyData(), services.Loaded()}));
+    WriteText(STD_OUTPUT_HANDLE, FormatReport({*run, HostLibraryLog(), services.Trace(), services.Calls(), frame,
+                                               services.Loaded()}));
     return 0;
 }
 
@@ -101,7 +105,8 @@ int wmain(int argc, wchar_t** argv) {
     try {
         const auto arguments = ParseArguments(argc, argv);
         if (!arguments) {
-            WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>\n");
+            WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>"
+                                        L" [--screenshot <png path>]\n");
             return kBadArguments;
         }
         return Run(*arguments);

@@ -4,13 +4,18 @@
 #include <vector>
 
 #include "contracts/ModuleExports.h"
-#include "host/hostapp/MainFrame.h"
+#include "host/hostapp/Screenshot.h"
 
 namespace {
 
 constexpr size_t kParamBufferSize = 4096;
 constexpr char kChannelParams[] = "Channel=Demo;";
+constexpr char kHomePageParams[] = "Page=Home;";
 constexpr DWORD kPumpMilliseconds = 300;
+// Long enough for a page's deferred start (timers, posted messages) to run
+// and for it to paint before anyone looks at it.
+constexpr DWORD kPageShowMilliseconds = 700;
+constexpr DWORD kPageCloseMilliseconds = 300;
 
 class LoadedModule {
 public:
@@ -45,9 +50,40 @@ std::optional<std::string> AskChannel(ShowKESTRALOChannelProc show, HWND appWind
     return std::string(text);
 }
 
+// The page export may rewrite the text as the channel query does, so it gets
+// a buffer with room to spare; what it leaves there is not the host's concern.
+std::optional<BOOL> ShowHomePage(ShowPageProc show, HWND appWindow) {
+    if (!show) return std::nullopt;
+    std::vector<char> buffer(kParamBufferSize, '\0');
+    std::memcpy(buffer.data(), kHomePageParams, sizeof kHomePageParams);
+    char* text = buffer.data();
+    const BOOL shown = show(appWindow, kPageHostValue, &text);
+    PumpMessagesFor(kPageShowMilliseconds);
+    return shown;
+}
+
+void TakeScreenshot(HWND frame, const std::wstring& path, ModuleRunResult& result) {
+    if (path.empty()) return;
+    std::wstring error;
+    if (SaveWindowPng(frame, path, error))
+        result.screenshotWritten = path;
+    else
+        result.screenshotError = error;
+}
+
+// The pages go before the module stops, while their code is still loaded:
+// each frees itself after the close message and says so with 0x516.
+void CloseOpenPages(const MainFrame& frame) {
+    const auto pages = frame.OpenPages();
+    if (pages.empty()) return;
+    for (ModulePageForm* page : pages) frame.ClosePage(page);
+    PumpMessagesFor(kPageCloseMilliseconds);
+}
+
 }  // namespace
 
-std::optional<ModuleRunResult> RunModule(const std::wstring& modulePath, HWND appWindow, DWORD& loadError) {
+std::optional<ModuleRunResult> RunModule(const std::wstring& modulePath, MainFrame& frame,
+                                         const ModuleRunOptions& options, DWORD& loadError) {
     ModuleRunResult result;
     {
         LoadedModule module(modulePath);
@@ -56,7 +92,11 @@ std::optional<ModuleRunResult> RunModule(const std::wstring& modulePath, HWND ap
             return std::nullopt;
         }
         if (auto init = module.Entry<InitSubAppProc>("InitSubApp")) result.initSubApp = init(0, 0);
-        result.channelText = AskChannel(module.Entry<ShowKESTRALOChannelProc>("ShowKESTRALOChannel"), appWindow);
+        result.channelText =
+            AskChannel(module.Entry<ShowKESTRALOChannelProc>("ShowKESTRALOChannel"), frame.Window());
+        result.showFrmView = ShowHomePage(module.Entry<ShowPageProc>("ShowFrmView"), frame.Window());
+        TakeScreenshot(frame.Window(), options.screenshotPath, result);
+        CloseOpenPages(frame);
         if (auto freeProc = module.Entry<FreeDLLProcProc>("FreeDLLProc")) result.freeDllProc = freeProc(0, 0);
         PumpMessagesFor(kPumpMilliseconds);
     }

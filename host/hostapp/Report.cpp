@@ -37,6 +37,51 @@ std::vector<std::wstring> CopyDataLines(const std::vector<CopyDataRecord>& recor
     return lines;
 }
 
+std::wstring YesNo(bool value) { return value ? L"yes" : L"no"; }
+
+// Identities as the page-destroyed notice writes them, so the two can be
+// compared by eye.
+std::wstring Identity(const ModulePageForm* identity) {
+    return std::to_wstring(reinterpret_cast<LONG_PTR>(identity));
+}
+
+std::vector<std::wstring> ShownPageLines(const std::vector<ShownPageRecord>& pages) {
+    std::vector<std::wstring> lines;
+    for (const ShownPageRecord& page : pages) {
+        std::wstring line = Identity(page.identity) + L"\t" + FromAnsi(page.paramText);
+        if (!page.embedded) line += L"\t(no window: refused)";
+        if (page.again) line += L"\t(shown again)";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::wstring NoticeLine(const PageNotice& notice) {
+    switch (notice.kind) {
+    case PageNoticeKind::Help: return L"help\twParam=" + Hex(notice.wParam) + L"\tlParam=" + Hex(notice.lParam);
+    case PageNoticeKind::Activation:
+        return L"activation\t" + std::wstring(notice.wParam ? L"active" : L"inactive") + L"\tlParam=" +
+               Hex(notice.lParam);
+    case PageNoticeKind::PageState: return L"page state\t" + FromAnsi(notice.text);
+    case PageNoticeKind::Destroyed:
+        return L"destroyed\t" + FromAnsi(notice.text) + L"\tidentity known: " + YesNo(notice.identityKnown) +
+               L"\talive flag cleared: " + YesNo(notice.aliveCleared);
+    }
+    return L"?";
+}
+
+std::vector<std::wstring> NoticeLines(const std::vector<PageNotice>& notices) {
+    std::vector<std::wstring> lines;
+    for (const PageNotice& notice : notices) lines.push_back(NoticeLine(notice));
+    return lines;
+}
+
+std::wstring Screenshot(const ModuleRunResult& run) {
+    if (run.screenshotWritten) return *run.screenshotWritten;
+    if (!run.screenshotError.empty()) return L"(failed: " + run.screenshotError + L")";
+    return L"(not asked)";
+}
+
 std::wstring BusinessCode(const std::vector<std::wstring>& calls) {
     const auto codes = Fields(calls, L"SetBusinessCode");
     return codes.empty() ? L"(none)" : codes.back();
@@ -49,13 +94,17 @@ std::wstring FormatReport(const ReportInput& input) {
     out += L"InitSubApp: " + Answer(input.run.initSubApp) + L"\n";
     out += L"channel text: " +
            (input.run.channelText ? FromAnsi(*input.run.channelText) : std::wstring(L"(not exported)")) + L"\n";
+    out += L"ShowFrmView: " + Answer(input.run.showFrmView) + L"\n";
+    out += L"screenshot: " + Screenshot(input.run) + L"\n";
     out += L"FreeDLLProc: " + Answer(input.run.freeDllProc) + L"\n";
     Section(out, L"messages shown to the user", Fields(input.hostLog, L"InfoMsgBox"));
     if (!input.serviceRecords) out += L"(no service library beside the sub-application: no service records)\n";
     Section(out, L"host log records", input.trace);
     out += L"business code: " + BusinessCode(input.calls) + L"\n";
     Section(out, L"host function run", Fields(input.hostLog, L"ExecuteFuncEx"));
-    Section(out, L"WM_COPYDATA", CopyDataLines(input.copyData));
+    Section(out, L"WM_COPYDATA", CopyDataLines(input.frame.CopyData()));
+    Section(out, L"pages shown", ShownPageLines(input.frame.ShownPages()));
+    Section(out, L"page notices", NoticeLines(input.frame.PageNotices()));
     return out;
 }
 

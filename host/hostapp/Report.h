@@ -14,7 +14,7 @@ struct ReportInput {
     std::vector<std::wstring> hostLog;       // the host library's records
     std::vector<std::wstring> trace;         // the service library's log records
     std::vector<std::wstring> calls;         // the service library's factory calls
-    const std::vector<CopyDataRecord>& copyData;
+    const MainFrame& frame;                  // notices and pages it kept
     bool serviceRecords;                     // false when the service library was missing
 };
 

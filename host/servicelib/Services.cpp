@@ -63,6 +63,30 @@ public:
     }
 };
 
+// Records what the pages tell the help service, for the tests to read.
+class OnlineHelpMgr final : public ComObject<IOnlineHelpMgr> {
+public:
+    HRESULT __stdcall NotifyPageShown(const wchar_t* funcCode, BSTR* text) override {
+        return Answer(L"NotifyPageShown\t" + Wide(funcCode), text);
+    }
+    HRESULT __stdcall NotifyPageClosed(BSTR* text) override { return Answer(L"NotifyPageClosed", text); }
+    HRESULT __stdcall ShowBusinessGuide(const wchar_t* funcCode, BSTR* text) override {
+        return Answer(L"ShowBusinessGuide\t" + Wide(funcCode), text);
+    }
+    HRESULT __stdcall ShowCommonQuestions(const wchar_t* funcCode, BSTR* text) override {
+        return Answer(L"ShowCommonQuestions\t" + Wide(funcCode), text);
+    }
+
+private:
+    static HRESULT Answer(const std::wstring& call, BSTR* text) {
+        return Guarded<HRESULT>(E_FAIL, [&] {
+            CallRecords().Add(call);
+            if (text) *text = SysAllocString(L"");
+            return S_OK;
+        });
+    }
+};
+
 class CodeDict final : public ComObject<ICodeDict> {
 public:
     HRESULT __stdcall GetCodeList(CodeListKind kind, ICodeList** list) override {
@@ -114,7 +138,7 @@ IUnknown* MakeObject() {
 const CreatableService kCreatable[] = {
     {__uuidof(IGlobalAccess), MakeObject<GlobalAccess>},
     {__uuidof(ICodeDict), MakeObject<CodeDict>},
-    {__uuidof(IOnlineHelpMgr), Make<IOnlineHelpMgr>},
+    {__uuidof(IOnlineHelpMgr), MakeObject<OnlineHelpMgr>},
     {__uuidof(ITaxNsrManager), Make<ITaxNsrManager>},
     {__uuidof(IKESTRALODeclareManager), Make<IKESTRALODeclareManager>},
     {__uuidof(IKESTRALOTaxManager), Make<IKESTRALOTaxManager>},

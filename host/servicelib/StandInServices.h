@@ -29,7 +29,9 @@ SERVICELIB_API int __stdcall StandIn_ReadTrace(wchar_t* buffer, int size);
 // "FreeServiceFactory", "SetAppHandle\t<handle in decimal>",
 // "SetBusinessCode\t<code>", "LoadServiceConfig\t<folder>\t<text>",
 // "FindService\t{ID}", "CreateService\t{ID}", "RegisterService\t{ID}",
-// "RegisterServiceRef", "GetNumberedService\t<number>".
+// "RegisterServiceRef", "GetNumberedService\t<number>", and the help service's
+// "NotifyPageShown\t<code>", "NotifyPageClosed", "ShowBusinessGuide\t<code>",
+// "ShowCommonQuestions\t<code>".
 SERVICELIB_API int __stdcall StandIn_ReadCalls(wchar_t* buffer, int size);
 SERVICELIB_API void __stdcall StandIn_ClearRecords();
 // An entry of the service-class registry (numbered service 389).

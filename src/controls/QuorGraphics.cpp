@@ -1,5 +1,7 @@
 #include "controls/QuorGraphics.h"
 
+#include "platform/GdiPlus.h"
+
 // WIN32_LEAN_AND_MEAN leaves out the COM types GDI+ declares itself with.
 #include <objidl.h>
 #include <gdiplus.h>
@@ -383,6 +385,7 @@ SIZE GdiplusGraphic::Size() const {
 
 void GdiplusGraphic::Draw(Canvas& canvas, const RECT& dest) const {
     if (!image_) return;
+    if (!EnsureGdiPlus()) return;
     Gdiplus::Graphics graphics(canvas.Handle());
     graphics.DrawImage(image_, Gdiplus::Rect(dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top));
 }

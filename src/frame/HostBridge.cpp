@@ -5,6 +5,7 @@
 
 #include "platform/ModuleError.h"
 #include "platform/Application.h"
+#include "platform/Form.h"
 
 namespace {
 
@@ -120,4 +121,8 @@ void SendMainFrameText(UINT number, const std::string& text) {
 LONG RunInMainThread(MainThreadRoutine routine, void* data) {
     return static_cast<LONG>(
         SendMainFrameMessage(host_msg::RunInMainThread, reinterpret_cast<WPARAM>(routine), reinterpret_cast<LPARAM>(data)));
+}
+
+void CloseForm(Form* form) {
+    if (form) form->Close();
 }

@@ -49,3 +49,7 @@ void SendMainFrameText(UINT number, const std::string& text);
 // Has the host's main thread run `routine(data)` and answers its result; -1
 // (and the routine never runs) when there is no main frame window.
 LONG RunInMainThread(MainThreadRoutine routine, void* data);
+
+class Form;
+// Asks a form to close, with its close handlers.
+void CloseForm(Form* form);

@@ -12,6 +12,8 @@
 #include "frame/ServiceConfig.h"
 #include "frame/ServiceLoader.h"
 #include "platform/Application.h"
+#include "platform/GdiPlus.h"
+#include "platform/Menu.h"
 #include "platform/ModuleWindow.h"
 #include "platform/WinControl.h"
 
@@ -100,7 +102,9 @@ void ModuleFinalize(bool processEnding) {
         // Pages first: their destroy handlers still talk to the host.
         App().FreeForms();
         DestroyModuleWindow();
+        PopupMenu::UnregisterMenuWindowClass();
         UnregisterKestralWindowClasses();
+        ShutdownGdiPlus();
     }
     if (mechanism.appHandleSaved) App().SetHandle(mechanism.savedAppHandle);
     mechanism = ServiceMechanismState{};

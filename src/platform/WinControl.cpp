@@ -344,6 +344,10 @@ void WinControl::PaintWindow(HDC dc) {
     // handles WM_ERASEBKGND itself draws its own background here too; lParam
     // equal to wParam marks the buffered pass.
     WndProc(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dc));
+    PaintContent(dc);
+}
+
+void WinControl::PaintContent(HDC dc) {
     {
         Canvas canvas(dc);
         canvas.SetFont(GetFont());
@@ -459,7 +463,10 @@ LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) { 
 LRESULT WinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
-            WmPaint();
+            // A DC in wParam asks for our picture in it, without an erase (the
+            // sender erases first): a transparent child takes its background so.
+            if (wParam) PaintContent(reinterpret_cast<HDC>(wParam));
+            else WmPaint();
             return 0;
         case WM_ERASEBKGND:
             // A buffered control erases in its off-screen pass instead.

@@ -95,6 +95,8 @@ private:
     void RemoveControl(Control* control);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void WmPaint();
+    // Paint and the windowless children, without the erase.
+    void PaintContent(HDC dc);
     void WmMouse(UINT message, WPARAM wParam, LPARAM lParam);
     void TrackHover(Control* target);
     void KeepAnchors(Control* control, const RECT& client);

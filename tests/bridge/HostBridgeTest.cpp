@@ -8,48 +8,10 @@
 #include "platform/ModuleError.h"
 #include "host/modulelib/StandInModuleLib.h"
 #include "platform/Application.h"
+#include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-// A main frame of the host's class that records the texts it is sent and
-// runs 0x556 routines, as the host's does.
-class TestMainFrame {
-public:
-    TestMainFrame() {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = Proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kMainFrameClass;
-        RegisterClassA(&wc);
-        window = CreateWindowA(kMainFrameClass, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                               wc.hInstance, nullptr);
-        current = this;
-    }
-    ~TestMainFrame() {
-        DestroyWindow(window);
-        UnregisterClassA(kMainFrameClass, GetModuleHandleW(nullptr));
-        current = nullptr;
-    }
-    HWND window;
-    std::vector<std::pair<ULONG_PTR, std::string>> texts;
-    std::vector<DWORD> countsOfBytes;
-    HWND lastSender = nullptr;
-
-private:
-    static LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-        if (m == WM_COPYDATA && current) {
-            auto* data = reinterpret_cast<COPYDATASTRUCT*>(lp);
-            current->texts.emplace_back(data->dwData, static_cast<const char*>(data->lpData));
-            current->countsOfBytes.push_back(data->cbData);
-            current->lastSender = reinterpret_cast<HWND>(wp);
-            return 1;
-        }
-        if (m == host_msg::RunInMainThread) return reinterpret_cast<MainThreadRoutine>(wp)(reinterpret_cast<void*>(lp));
-        return DefWindowProcA(w, m, wp, lp);
-    }
-    static inline TestMainFrame* current = nullptr;
-};
 
 LONG __stdcall RecordThread(void* data) {
     *static_cast<DWORD*>(data) = GetCurrentThreadId();

@@ -1,0 +1,10 @@
+#pragma once
+// A picture of a window as it is on the screen, caption and frame included,
+// saved as a PNG file for whoever looks at a run afterwards.
+#include <windows.h>
+
+#include <string>
+
+// False, with the reason in `error`, when the picture could not be taken or
+// written.
+bool SaveWindowPng(HWND window, const std::wstring& path, std::wstring& error);

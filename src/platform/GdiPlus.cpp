@@ -1,0 +1,88 @@
+#include "platform/GdiPlus.h"
+
+#include <windows.h>
+// WIN32_LEAN_AND_MEAN leaves out the COM types GDI+ declares itself with.
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <mutex>
+
+namespace {
+
+struct GdiPlusState {
+    std::mutex lock;
+    ULONG_PTR token = 0;
+    bool running = false;
+    // Without the background thread GDI+ wants its notification hook on a
+    // thread that pumps messages; the hook must come off on that same thread.
+    Gdiplus::NotificationUnhookProc unhook = nullptr;
+    ULONG_PTR hookToken = 0;
+    DWORD hookThread = 0;
+};
+
+GdiPlusState& State() {
+    static GdiPlusState state;
+    return state;
+}
+
+void Hook(GdiPlusState& state, const Gdiplus::GdiplusStartupOutput& output) {
+    if (!output.NotificationHook || !output.NotificationUnhook) return;
+    ULONG_PTR hookToken = 0;
+    if (output.NotificationHook(&hookToken) != Gdiplus::Ok) return;
+    state.unhook = output.NotificationUnhook;
+    state.hookToken = hookToken;
+    state.hookThread = GetCurrentThreadId();
+}
+
+void Unhook(GdiPlusState& state) {
+    // From another thread the hook's window cannot be destroyed; stopping
+    // GDI+ drops the hook with everything else.
+    if (state.unhook && state.hookThread == GetCurrentThreadId()) state.unhook(state.hookToken);
+    state.unhook = nullptr;
+    state.hookToken = 0;
+    state.hookThread = 0;
+}
+
+}  // namespace
+
+bool EnsureGdiPlus() noexcept {
+    try {
+        GdiPlusState& state = State();
+        std::lock_guard guard(state.lock);
+        if (state.running) return true;
+        Gdiplus::GdiplusStartupInput input;
+        input.SuppressBackgroundThread = TRUE;
+        Gdiplus::GdiplusStartupOutput output;
+        ULONG_PTR token = 0;
+        if (Gdiplus::GdiplusStartup(&token, &input, &output) != Gdiplus::Ok) return false;
+        state.token = token;
+        state.running = true;
+        Hook(state, output);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool GdiPlusRunning() noexcept {
+    try {
+        GdiPlusState& state = State();
+        std::lock_guard guard(state.lock);
+        return state.running;
+    } catch (...) {
+        return false;
+    }
+}
+
+void ShutdownGdiPlus() noexcept {
+    try {
+        GdiPlusState& state = State();
+        std::lock_guard guard(state.lock);
+        if (!state.running) return;
+        Unhook(state);
+        Gdiplus::GdiplusShutdown(state.token);
+        state.token = 0;
+        state.running = false;
+    } catch (...) {
+    }
+}

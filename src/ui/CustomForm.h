@@ -1,0 +1,69 @@
+#pragma once
+// The base of every page the host embeds in its main frame: host context,
+// host skin, the host's messages to the page, the help key, the
+// page-destroyed notice.
+//
+// The page handlers (FormCreate, FormShow, FormClose, FormResize, FormDestroy,
+// FormKeyDown) are virtual: a derived page's handler runs in place of the
+// base's and calls the base's first.
+#include <string>
+
+#include "contracts/HostMessages.h"
+#include "contracts/ModuleLib.h"
+#include "platform/Form.h"
+#include "platform/StdControls.h"
+
+class Tfrm_Custom : public Form {
+public:
+    explicit Tfrm_Custom(Component* owner);
+
+    // What the host gets from ModuleFormShowProc; the destroy notice names
+    // the same address.
+    ModulePageForm* HostIdentity();
+
+    virtual void ApplySkin();
+    virtual void HostNotify() {}
+    void AttachHostPage(HostPageObject* page) { FHostPage = page; }
+
+    // Host context, read at creation. The host's objects and handles are
+    // borrowed: the page never frees or releases them.
+    HostPageObject* FHostPage = nullptr;
+    std::string FCreateFuncCode;
+    HWND FAppHandle = nullptr;
+    HWND FMainFrameHandle = nullptr;
+    std::string FAppPath;
+    std::string FSubAppDir;
+    std::string FSubAppCode;
+    std::string FFuncCode;
+    const HostSubAppInfo* FSubAppInfo = nullptr;
+    LONG FSubAppValue = 0;
+    IUnknown* FUserInfo = nullptr;
+    IUnknown* FCompanyInfo = nullptr;
+    HWND FParentForm = nullptr;
+    HWND FMainFrameParentForm = nullptr;
+
+    Shape* Shape1 = nullptr;
+    ToolBar* ModuleToolbar = nullptr;
+    ImageList* ImageList1 = nullptr;
+
+protected:
+    void CreateComponents() override;
+    virtual void FormCreate();
+    virtual void FormShow() {}
+    virtual void FormClose(CloseAction& action);
+    virtual void FormResize() {}
+    virtual void FormDestroy();
+    virtual void FormKeyDown(WORD& key, ShiftState shift);
+
+    void ReadHostContext();
+    void DoCreate() override;
+    void DoShow() override;
+    void DoClose(CloseAction& action) override;
+    void DoDestroy() override;
+    void Resized() override;
+    void KeyDown(WORD& key, ShiftState shift) override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    ModulePageForm identity_{};
+};

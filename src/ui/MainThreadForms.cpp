@@ -1,0 +1,98 @@
+#include "ui/MainThreadForms.h"
+
+#include <exception>
+
+#include "frame/HostBridge.h"
+#include "platform/ModuleError.h"
+
+namespace {
+
+struct CreateStep {
+    std::unique_ptr<Form> form;
+    Component* owner = nullptr;
+    Form* result = nullptr;
+    std::exception_ptr error;
+};
+
+struct FormStep {
+    Form* form = nullptr;
+    int result = 0;
+    std::exception_ptr error;
+};
+
+// The steps themselves; each runs on the main thread.
+void Create(CreateStep& step) {
+    try {
+        Form* form = step.form.get();
+        form->Create();
+        if (step.owner) step.owner->Adopt(std::move(step.form));
+        else step.form.release();
+        step.result = form;
+    } catch (...) {
+        step.error = std::current_exception();
+        // Whatever windows it made belong to this thread: free it here.
+        step.form.reset();
+    }
+}
+
+void ShowModal(FormStep& step) {
+    try {
+        step.result = step.form->ShowModal();
+    } catch (...) {
+        step.error = std::current_exception();
+    }
+}
+
+void Free(FormStep& step) {
+    try {
+        if (Component* owner = step.form->Owner()) {
+            owner->FreeComponent(step.form);
+        } else {
+            step.form->BeforeDestruction();
+            delete step.form;
+        }
+    } catch (...) {
+        step.error = std::current_exception();
+    }
+}
+
+template <class Step, void (*Run)(Step&)>
+LONG __stdcall OnHostThread(void* data) {
+    Run(*static_cast<Step*>(data));
+    return 0;
+}
+
+template <class Step, void (*Run)(Step&)>
+void RunStep(Step& step) {
+    if (OnMainThread()) {
+        Run(step);
+    } else if (RunInMainThread(&OnHostThread<Step, Run>, &step) == -1) {
+        throw ModuleError(L"找不到主程序窗口，无法在主线程中处理窗体");
+    }
+    if (step.error) std::rethrow_exception(step.error);
+}
+
+}  // namespace
+
+bool OnMainThread() { return GetCurrentThreadId() == App().MainThreadId(); }
+
+Form* CreateFormOnMainThread(std::unique_ptr<Form> form, Component* owner) {
+    CreateStep step;
+    step.form = std::move(form);
+    step.owner = owner;
+    RunStep<CreateStep, Create>(step);
+    return step.result;
+}
+
+int ShowModalOnMainThread(Form* form) {
+    FormStep step;
+    step.form = form;
+    RunStep<FormStep, ShowModal>(step);
+    return step.result;
+}
+
+void FreeFormOnMainThread(Form* form) {
+    FormStep step;
+    step.form = form;
+    RunStep<FormStep, Free>(step);
+}
