@@ -5,7 +5,7 @@
 
 #include "frame/StartUp.h"
 #include "platform/Application.h"
-#include "ServicesFixture.h"
+#include "common/ServicesFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "frame/Logging.h"
 
-#include "ServicesFixture.h"
+#include "common/ServicesFixture.h"
 
 TEST(Logging, WritesNothingWithoutAFactory) {
     StandInServices services(BinDir() + L"ServiceLibrary.dll");

@@ -1,7 +1,7 @@
 #include "frame/ServiceAccess.h"
 
 #include "platform/ModuleError.h"
-#include "ServicesFixture.h"
+#include "common/ServicesFixture.h"
 
 namespace {
 

@@ -1,0 +1,20 @@
+// The page exports of the filing pages and of the home view.
+#include <windows.h>
+
+#include "filing/MainView.h"
+#include "platform/Application.h"
+#include "ui/MainThreadForms.h"
+#include "ui/PageExport.h"
+
+extern "C" {
+
+BOOL __stdcall ShowFrmView(HWND appHandle, LONG_PTR hostValue, char** paramText) {
+    PageExportOptions options;
+    options.logFunctionCode = false;
+    return RunPageExport(L"ShowFrmView", appHandle, hostValue, paramText, options, []() -> Tfrm_Custom* {
+        if (Tfrm_KESTRALOMainView* view = Tfrm_KESTRALOMainView::Current()) return view;
+        return NewForm<Tfrm_KESTRALOMainView>(&App());
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,82 @@
+// The home view: one per module, its picture centred as the host sizes it.
+#include <gtest/gtest.h>
+
+#include "contracts/ModuleExports.h"
+#include "filing/MainView.h"
+#include "host/modulelib/StandInModuleLib.h"
+#include "platform/Application.h"
+#include "support/TestMainFrame.h"
+#include "support/TestSupport.h"
+
+extern "C" BOOL __stdcall ShowFrmView(HWND appHandle, LONG_PTR hostValue, char** paramText);
+
+namespace {
+
+std::vector<ModulePageForm*> shown;
+BOOL __stdcall RecordShow(LONG_PTR, ModulePageForm* form, const char*) {
+    shown.push_back(form);
+    return TRUE;
+}
+
+class HomeView : public testing::Test {
+protected:
+    void SetUp() override {
+        StandIn_Reset();
+        StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(frame.window));
+        StandIn_SetShowProc(RecordShow);
+        shown.clear();
+    }
+    void TearDown() override {
+        App().FreeForms();
+        PumpMessages();
+    }
+    BOOL Show() {
+        char text[] = "Page=Home;";
+        char* pointer = text;
+        return ShowFrmView(frame.window, 0x93, &pointer);
+    }
+    TestMainFrame frame;
+};
+
+}  // namespace
+
+TEST(HomePicture, CentredInThePanelLessTwentyEightElseAtTheCorner) {
+    const std::pair<int, int> cases[][2] = {
+        {{600, 306}, {133, 0}},
+        {{400, 233}, {69, 0}},
+        {{333, 306}, {0, 0}},
+        {{334, 306}, {0, 0}},
+        {{336, 306}, {1, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HomePictureOffset(c[0].first, c[0].second), c[1].first) << c[0].first;
+}
+
+TEST_F(HomeView, OneViewWhileItLivesANewOneAfterward) {
+    ASSERT_TRUE(Show());
+    ASSERT_TRUE(Show());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(App().Components().size(), 1u);
+    EXPECT_EQ(WithPrefix(HostLog(), L"ModuleFormShowProc").size(), 2u);
+    EXPECT_NE(WithPrefix(HostLog(), L"ModuleFormShowProc")[0].find(L"\tPage=Home;\t0\t0\t0\t1"), std::wstring::npos);
+
+    SendMessageW(shown[0]->window, host_msg::Close, 0, 0);
+    PumpMessages();
+    EXPECT_EQ(Tfrm_KESTRALOMainView::Current(), nullptr);
+    ASSERT_TRUE(Show());
+    EXPECT_NE(Tfrm_KESTRALOMainView::Current(), nullptr);
+    EXPECT_EQ(App().Components().size(), 1u);
+}
+
+TEST_F(HomeView, PicturePlacedWhenThePanelIsSized) {
+    ASSERT_TRUE(Show());
+    Tfrm_KESTRALOMainView* view = Tfrm_KESTRALOMainView::Current();
+    view->ModuleToolbar->Hide();
+    const int chrome = view->Width() - view->PnlMain->Width();
+    const int chromeHeight = view->Height() - view->PnlMain->Height();
+    view->SetBounds(0, 0, 600 + chrome, 400 + chromeHeight);
+    ASSERT_EQ(view->PnlMain->Width(), 600);
+    ASSERT_EQ(view->PnlMain->Height(), 400);
+    EXPECT_EQ(view->ImgMain->Left(), 133);
+    EXPECT_EQ(view->ImgMain->Top(), 69);
+}
