@@ -13,6 +13,7 @@
 #include "frame/ServiceLoader.h"
 #include "platform/Application.h"
 #include "platform/GdiPlus.h"
+#include "platform/HintWindow.h"
 #include "platform/Menu.h"
 #include "platform/ModuleWindow.h"
 #include "platform/WinControl.h"
@@ -103,6 +104,7 @@ void ModuleFinalize(bool processEnding) {
         App().FreeForms();
         DestroyModuleWindow();
         PopupMenu::UnregisterMenuWindowClass();
+        DestroyHintWindow();
         UnregisterKestralWindowClasses();
         ShutdownGdiPlus();
     }

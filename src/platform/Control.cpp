@@ -1,6 +1,7 @@
 #include "platform/Control.h"
 
 #include "platform/Form.h"
+#include "platform/HintWindow.h"
 #include "platform/WinControl.h"
 
 ShiftState ShiftState::FromKeys(WPARAM keys) {
@@ -25,6 +26,7 @@ ShiftState ShiftState::Current() {
 Control::Control(Component* owner) : Component(owner) {}
 
 Control::~Control() {
+    HideControlHint(this);
     if (parent_) parent_->RemoveControl(this);
 }
 
@@ -221,11 +223,13 @@ void Control::MouseMove(ShiftState shift, int x, int y) {
 
 void Control::MouseEnter() {
     hovered_ = true;
+    ShowControlHint(this);
     if (OnMouseEnter) OnMouseEnter(this);
 }
 
 void Control::MouseLeave() {
     hovered_ = false;
+    HideControlHint(this);
     if (OnMouseLeave) OnMouseLeave(this);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/Menu.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -534,6 +535,18 @@ LRESULT WinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 return TRUE;
             }
             return DefaultHandler(message, wParam, lParam);
+        case WM_CONTEXTMENU: {
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (at.x == -1 && at.y == -1) GetCursorPos(&at);  // from the keyboard
+            POINT inside = at;
+            ::ScreenToClient(hwnd_, &inside);
+            Control* child = ControlAtPos(inside);
+            if (PopupMenu* menu = (child ? child : this)->GetPopupMenu()) {
+                menu->Popup(at.x, at.y);
+                return 0;
+            }
+            return DefaultHandler(message, wParam, lParam);
+        }
         case WM_GETDLGCODE:
             // The host's dialog navigation must not take our keys: pages move
             // the focus themselves.
