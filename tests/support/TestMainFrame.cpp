@@ -34,6 +34,7 @@ LRESULT CALLBACK TestMainFrame::Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         case host_msg::Help:
         case WM_NCACTIVATE:
             current->messages.push_back(m);
+            if (m == WM_NCACTIVATE && wp) ++current->activeCaptionRequests;
             return m == WM_NCACTIVATE ? TRUE : 0;
         default:
             return DefWindowProcA(w, m, wp, lp);

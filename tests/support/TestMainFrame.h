@@ -21,6 +21,8 @@ public:
     HWND lastSender = nullptr;
     // Other messages that reached the frame (help, activation...).
     std::vector<UINT> messages;
+    // WM_NCACTIVATE with wParam TRUE: "keep the caption active".
+    int activeCaptionRequests = 0;
 
 private:
     static LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp);

@@ -177,3 +177,26 @@ TEST_F(Pages, WithoutAMainFrameAWorkerIsRefusedAndNothingIsLeft) {
     EXPECT_TRUE(refused);
     EXPECT_TRUE(App().Components().empty());
 }
+
+TEST_F(Pages, ActivationKeepsTheHostFramesCaptionActive) {
+    RecordingPage* page = NewPage();
+    page->ShowForm();
+    PumpMessages();
+    const auto activations = [&] { return frame.activeCaptionRequests; };
+    const auto before = activations();
+    // The message may make the page really active, which activates it once more.
+    SendMessageW(page->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+    const auto afterActivation = activations();
+    EXPECT_GE(afterActivation, before + 1);
+    StandIn_SetValue("MainFrame", 0);  // no lookup by class name here
+    SendMessageW(page->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(activations(), afterActivation);
+}
+
+TEST_F(Pages, NotifyAndAttachAreAnsweredByThePageItself) {
+    RecordingPage* page = NewPage();
+    EXPECT_EQ(SendMessageW(page->Handle(), host_msg::Notify, 0, 0), 0);
+    HostPageObject hostPage{1};
+    SendMessageW(page->Handle(), host_msg::AttachPage, 0, reinterpret_cast<LPARAM>(&hostPage));
+    EXPECT_EQ(page->FHostPage, &hostPage);
+}
