@@ -86,7 +86,7 @@ int ExpandYear(int year, int digits) {
     if (digits > 2) return year;
     const int threshold = Today().wYear - 50;
     year += threshold / 100 * 100;
-    if (year <= threshold) year += 100;
+    if (year < threshold) year += 100;
     return year;
 }
 

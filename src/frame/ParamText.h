@@ -12,5 +12,6 @@ std::wstring EscapeParamValue(const std::wstring& value);
 void SplitToStrings(const std::wstring& text, wchar_t delimiter, std::vector<std::wstring>& list);
 // The text after the first "name=" anywhere in the text, up to the next ";".
 std::wstring GetParamValue(const std::wstring& text, const std::wstring& name);
-// Sets, adds or (with an empty value) removes the item of that name.
+// Sets or adds the item of that name; an empty value removes an item that is
+// there (and adds "name=" when there is none).
 std::wstring SetParamValue(const std::wstring& text, const std::wstring& name, const std::wstring& value);

@@ -11,9 +11,21 @@ namespace {
 // Each cache holds its service without a count: the factory keeps the
 // reference and empties the cache, through its registered address, when it
 // releases the service.
+// A module that only attached to another module's service library may be
+// unloaded before that library: its cache addresses must not stay with the
+// factory then, so such a module holds a counted reference instead.
 template <class I>
 struct ServiceCache {
     I* instance = nullptr;
+    ComPtr<I> held;
+    void Clear() {
+        instance = nullptr;
+        held = nullptr;
+    }
+    void Forget() {
+        instance = nullptr;
+        held.Detach();
+    }
 };
 
 ServiceCache<IGlobalAccess> globalAccessCache;
@@ -63,8 +75,12 @@ ComPtr<I> AccessCached(ServiceCache<I>& cache, const wchar_t* errorText) {
             typed = Convert<I>(created);
         }
         cache.instance = typed.Get();
-        void** address = reinterpret_cast<void**>(&cache.instance);
-        if (!factory->IsServiceRefRegistered(address)) factory->RegisterServiceRef(address);
+        if (OwnsServiceLibrary()) {
+            void** address = reinterpret_cast<void**>(&cache.instance);
+            if (!factory->IsServiceRefRegistered(address)) factory->RegisterServiceRef(address);
+        } else {
+            cache.held = typed;
+        }
     }
     return ComPtr<I>(cache.instance);
 }
@@ -154,15 +170,18 @@ ComPtr<ICodeList> TaxBurdenDict() { return CodeList(CodeListKind::TaxBurden); }
 ComPtr<ICodeList> DonationRatioDict() { return CodeList(CodeListKind::DonationRatio); }
 ComPtr<ICodeList> DeclareKindDict() { return CodeList(CodeListKind::DeclareKind); }
 
-void ClearServiceCaches() {
-    globalAccessCache.instance = nullptr;
-    codeDictCache.instance = nullptr;
-    onlineHelpCache.instance = nullptr;
-    taxNsrCache.instance = nullptr;
-    declareCache.instance = nullptr;
-    taxCache.instance = nullptr;
-    menuCache.instance = nullptr;
-    dkdjCache.instance = nullptr;
-    taxPayCache.instance = nullptr;
+void ClearServiceCaches(bool processEnding) {
+    // At process exit the service library may be gone: nothing is released.
+    auto clear = [processEnding](auto& cache) { processEnding ? cache.Forget() : cache.Clear(); };
+    clear(globalAccessCache);
+    clear(codeDictCache);
+    clear(onlineHelpCache);
+    clear(taxNsrCache);
+    clear(declareCache);
+    clear(taxCache);
+    clear(menuCache);
+    clear(dkdjCache);
+    clear(taxPayCache);
+    if (processEnding) registryCache.Detach();
     registryCache = nullptr;
 }

@@ -48,4 +48,4 @@ ComPtr<ICodeList> DeclareKindDict();
 
 // At module unload: every cache forgets its service without releasing it (the
 // factory holds those references); the registry's own reference is released.
-void ClearServiceCaches();
+void ClearServiceCaches(bool processEnding = false);

@@ -107,10 +107,12 @@ void ModuleFinalize(bool processEnding) {
         DestroyHintWindow();
         UnregisterKestralWindowClasses();
         ShutdownGdiPlus();
+    } else {
+        App().AbandonOwnedComponents();
     }
     if (mechanism.appHandleSaved) App().SetHandle(mechanism.savedAppHandle);
     mechanism = ServiceMechanismState{};
     ClearModuleFormatSettings();
-    ClearServiceCaches();
+    ClearServiceCaches(processEnding);
     if (!processEnding) UnloadServiceLibrary();
 }

@@ -22,6 +22,12 @@ void Component::FreeOwnedComponents() {
     }
 }
 
+void Component::AbandonOwnedComponents() {
+    for (auto& owned : owned_) owned.release();
+    owned_.clear();
+    components_.clear();
+}
+
 void Component::FreeComponent(Component* component) {
     auto it = std::find_if(owned_.begin(), owned_.end(), [&](const auto& p) { return p.get() == component; });
     if (it == owned_.end()) return;

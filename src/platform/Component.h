@@ -40,6 +40,10 @@ public:
     // component calls it first.
     virtual void BeforeDestruction() {}
 
+    // Forgets what it owns without freeing it: at process exit the rest of
+    // the process may already be gone, and the memory goes with it anyway.
+    void AbandonOwnedComponents();
+
 protected:
     // Frees what this owns, newest first. Derived destructors call it first
     // when their parts need their own members while they go.

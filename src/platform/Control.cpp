@@ -41,7 +41,7 @@ void Control::SetParent(WinControl* parent) {
         parent_->InsertControl(this);
         if (parentColor_) color_ = parent_->GetColor();
         if (parentFont_) font_ = parent_->GetFont();
-        anchorRule_.known = false;
+        RecordAnchorRule();
         parent_->Realign();
         Invalidate();
     }
@@ -61,7 +61,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
     const bool sized = width != Width() || height != Height();
     if (!IsWindowed()) Invalidate();
     bounds_ = next;
-    anchorRule_.known = false;
+    RecordAnchorRule();
     UpdateWindowBounds();
     if (!IsWindowed()) Invalidate();
     if (parent_ && align_ != Align::None) parent_->Realign();
@@ -100,7 +100,18 @@ void Control::SetAlign(Align align) {
 
 void Control::SetAnchors(const Anchors& anchors) {
     anchors_ = anchors;
-    anchorRule_.known = false;
+    RecordAnchorRule();
+}
+
+void Control::RecordAnchorRule() {
+    // Before the parent has its window its client area is not final yet: the
+    // first layout then takes the distances.
+    if (!parent_ || !parent_->HandleAllocated()) {
+        anchorRule_.known = false;
+        return;
+    }
+    const RECT client = parent_->ClientRect();
+    anchorRule_ = AnchorRule{client.right - bounds_.right, client.bottom - bounds_.bottom, true};
 }
 
 void Control::SetVisible(bool visible) {

@@ -162,6 +162,8 @@ public:
         bool known = false;
     };
     AnchorRule& Anchoring() { return anchorRule_; }
+    // Takes the distances to the parent's right and bottom edges as they are now.
+    void RecordAnchorRule();
 
 protected:
     // Moves a windowed control's window; nothing for a windowless one.

@@ -59,7 +59,10 @@ void Form::DoDestroy() {
 void Form::BeforeDestruction() {
     if (destroying_) return;
     destroying_ = true;
-    if (modal_) EndModal();
+    releasing_ = true;
+    // Freed while shown modally: the loop ends with the window; the close
+    // handlers do not run again for a form that is already going.
+    modal_ = false;
     if (created_) DoDestroy();
     FreeOwnedComponents();
     if (hwnd_) {
@@ -71,9 +74,7 @@ void Form::BeforeDestruction() {
     }
 }
 
-void Form::Notification(Component* gone) {
-    if (gone == activeControl_) activeControl_ = nullptr;
-}
+void Form::Notification(Component* gone) {}
 
 void Form::FillCreateParams(CreateParams& params) {
     params.parentWindow = ownerWindow_ ? ownerWindow_ : App().Handle();
@@ -102,8 +103,9 @@ int Form::ShowModal() {
     if (owner) EnableWindow(owner, FALSE);
     ShowForm();
     if (CanFocus()) ::SetFocus(hwnd_);
+    const std::weak_ptr<char> alive = alive_;
     MSG msg;
-    while (modal_ && hwnd_ && modalResult_ == modal::None) {
+    while (!alive.expired() && modal_ && hwnd_ && modalResult_ == modal::None) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got <= 0) {
             // The quit belongs to the host's loop: hand it back.
@@ -113,8 +115,10 @@ int Form::ShowModal() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    const int result = modalResult_;
     if (owner && ownerWasEnabled) EnableWindow(owner, TRUE);
+    // Freed by someone while it was shown: nothing of it is left to read.
+    if (alive.expired()) return modal::Cancel;
+    const int result = modalResult_;
     if (modal_) EndModal();
     return result;
 }
@@ -149,7 +153,8 @@ void Form::Release() {
     if (releasing_) return;
     releasing_ = true;
     Hide();
-    PostToModule([this] {
+    PostToModule([this, alive = std::weak_ptr<char>(alive_)] {
+        if (alive.expired()) return;
         if (Owner()) Owner()->FreeComponent(this);
         else delete this;
     });

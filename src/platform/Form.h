@@ -6,6 +6,7 @@
 // BeforeDestruction runs the destroy handlers and frees the components while
 // the derived parts still exist.
 #include <functional>
+#include <memory>
 
 #include "platform/WinControl.h"
 
@@ -51,7 +52,7 @@ public:
     // Frees the form after the current message; safe from its own handlers.
     void Release();
 
-    WinControl* ActiveControl() const { return activeControl_; }
+    WinControl* ActiveControl() const { return WinControl::FromHandle(activeControl_); }
     void SelectNext(WinControl* from, bool forward);
 
     // Events; the virtual Do* operations fire them, so a derived form may
@@ -63,7 +64,7 @@ public:
 
     // Called by the window machinery.
     bool KeyPreviewFor(WinControl* from, WORD& key, ShiftState shift);
-    void ControlFocused(WinControl* control) { activeControl_ = control; }
+    void ControlFocused(WinControl* control) { activeControl_ = control->Handle(); }
     void BeforeDestruction() override;
     void Notification(Component* gone) override;
 
@@ -87,5 +88,7 @@ private:
     int modalResult_ = modal::None;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     HWND ownerWindow_ = nullptr;
-    WinControl* activeControl_ = nullptr;
+    HWND activeControl_ = nullptr;
+    // Gone with the form: work queued for it checks it first.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

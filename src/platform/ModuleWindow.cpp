@@ -12,6 +12,8 @@ constexpr wchar_t kClass[] = L"Kestral.ModuleWindow";
 constexpr UINT kRunPosted = WM_APP + 0x40;
 HWND window = nullptr;
 std::deque<std::function<void()>> posted;
+int dispatchDepth = 0;
+bool deferred = false;
 
 LRESULT CALLBACK ModuleWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     try {
@@ -21,6 +23,10 @@ LRESULT CALLBACK ModuleWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
                 return 0;
             case kRunPosted: {
                 if (posted.empty()) return 0;
+                if (dispatchDepth > 0) {
+                    deferred = true;
+                    return 0;
+                }
                 std::function<void()> work = std::move(posted.front());
                 posted.pop_front();
                 work();
@@ -54,6 +60,15 @@ HWND ModuleWindow() {
 void PostToModule(std::function<void()> work) {
     posted.push_back(std::move(work));
     PostMessageW(ModuleWindow(), kRunPosted, 0, 0);
+}
+
+void EnterDispatch() { ++dispatchDepth; }
+
+void LeaveDispatch() {
+    if (--dispatchDepth == 0 && deferred && window) {
+        deferred = false;
+        for (size_t i = 0; i < posted.size(); ++i) PostMessageW(window, kRunPosted, 0, 0);
+    }
 }
 
 void DestroyModuleWindow() {

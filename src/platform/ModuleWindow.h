@@ -11,3 +11,10 @@ HWND ModuleWindow();
 void PostToModule(std::function<void()> work);
 // At unload.
 void DestroyModuleWindow();
+
+// Kept by the window procedure of our controls around each message: posted
+// work waits until no message of ours is being handled, so that it never
+// frees a form whose handler is still on the stack (a modal loop inside a
+// click handler dispatches posted messages too).
+void EnterDispatch();
+void LeaveDispatch();

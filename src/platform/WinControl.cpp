@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Menu.h"
+#include "platform/ModuleWindow.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -66,6 +67,10 @@ LRESULT CALLBACK KestralWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         if (self) self->hwnd_ = hwnd;
     }
     if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+    struct DispatchScope {
+        DispatchScope() { EnterDispatch(); }
+        ~DispatchScope() { LeaveDispatch(); }
+    } scope;
     try {
         const LRESULT result = self->HandleMessage(message, wParam, lParam);
         if (message == WM_NCDESTROY) {
@@ -130,6 +135,8 @@ HWND WinControl::Handle() {
         params.caption = Caption();
         FillCreateParams(params);
         if (Parent()) params.parentWindow = Parent()->Handle();
+        // Making the parent's window makes its children's, this one's too.
+        if (hwnd_) return hwnd_;
         CreateWindowHandle(params);
         if (!hwnd_) throw ModuleError(L"无法创建窗口");
         HandleCreated();

@@ -25,13 +25,19 @@ void Create(CreateStep& step) {
     try {
         Form* form = step.form.get();
         form->Create();
+        // The window belongs to the thread that makes it: make it here.
+        form->Handle();
         if (step.owner) step.owner->Adopt(std::move(step.form));
         else step.form.release();
         step.result = form;
     } catch (...) {
         step.error = std::current_exception();
-        // Whatever windows it made belong to this thread: free it here.
-        step.form.reset();
+        // Whatever windows it made belong to this thread: free it here, with
+        // the destroy handlers of the whole form.
+        if (step.form) {
+            step.form->BeforeDestruction();
+            step.form.reset();
+        }
     }
 }
 

@@ -84,3 +84,16 @@ TEST(DateText, ModuleSettingsAreYearMonthDayWithDashes) {
     ASSERT_TRUE(TryStrToDateTime(L"10:20", s, value));
     EXPECT_NEAR(value, (10 * 60 + 20) / 1440.0, 1e-7);
 }
+
+TEST(DateText, TwoDigitYearsFallInTheFiftyYearsAroundThisOne) {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    const int threshold = now.wYear - 50;  // the earliest year a two-digit year can mean
+    for (int back : {0, 1, 49, 50}) {
+        const int year = threshold + back;
+        const std::wstring text = std::to_wstring(year % 100) + L"-1-1";
+        EXPECT_NEAR(StrToDateTimeEx(text), Date(year, 1, 1), 1e-7) << text;
+    }
+    const int beforeWindow = threshold - 1 + 100;  // one before the window wraps into the next century
+    EXPECT_NEAR(StrToDateTimeEx(std::to_wstring(beforeWindow % 100) + L"-1-1"), Date(beforeWindow, 1, 1), 1e-7);
+}
