@@ -66,7 +66,16 @@ struct IKjywrInfo : IUnknown {};
 struct IAppInfo : IUnknown {};
 struct ISendTimeStore : IUnknown {};
 struct ICurrentPeriod : IUnknown {};
-struct ICodeList : IUnknown {};
+// A list of codes and their names.
+struct ICodeList : IUnknown {
+    // S_OK with the code's name, S_FALSE with an empty text for a code the
+    // list doesn't hold. A list that keeps no names answers E_NOTIMPL: the
+    // body lets such lists be built without one of their own.
+    virtual HRESULT __stdcall NameOfCode(const wchar_t* code, BSTR* name) {
+        if (name) *name = nullptr;
+        return E_NOTIMPL;
+    }
+};
 struct ITaxNsrManager : IUnknown {};
 struct IKESTRALODeclareManager : IUnknown {};
 struct IKESTRALOTaxManager : IUnknown {};

@@ -1,5 +1,7 @@
 #include "controls/PNGImageButton.h"
 
+#include "platform/OffscreenBitmap.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -13,40 +15,6 @@ namespace {
 
 // ---- GDI holders -----------------------------------------------------------------
 
-// A memory DC holding a top-down 32-bit DIB section: alpha blending needs a
-// true-colour target whatever the screen's depth. The DC gets its original
-// bitmap back before both go.
-class OffscreenBitmap {
-public:
-    OffscreenBitmap(HDC reference, int width, int height) : dc_(CreateCompatibleDC(reference)) {
-        if (!dc_) return;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        if (bitmap_) original_ = SelectObject(dc_, bitmap_);
-    }
-    ~OffscreenBitmap() {
-        if (original_) SelectObject(dc_, original_);
-        if (bitmap_) DeleteObject(bitmap_);
-        if (dc_) DeleteDC(dc_);
-    }
-    OffscreenBitmap(const OffscreenBitmap&) = delete;
-    OffscreenBitmap& operator=(const OffscreenBitmap&) = delete;
-
-    bool Valid() const { return original_ != nullptr; }
-    HDC Dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ original_ = nullptr;
-};
 
 struct BitmapDelete {
     void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }

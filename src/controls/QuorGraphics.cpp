@@ -1,5 +1,7 @@
 #include "controls/QuorGraphics.h"
 
+#include "platform/OffscreenBitmap.h"
+
 #include "platform/GdiPlus.h"
 
 // WIN32_LEAN_AND_MEAN leaves out the COM types GDI+ declares itself with.
@@ -15,49 +17,6 @@ namespace {
 
 // ---- GDI holders -----------------------------------------------------------------
 
-// A memory DC holding a top-down 32-bit DIB section whose pixels can be
-// reached directly; the DC gets its original bitmap back before both go.
-class OffscreenBitmap {
-public:
-    OffscreenBitmap(HDC reference, int width, int height) : width_(width), height_(height) {
-        dc_ = CreateCompatibleDC(reference);
-        if (!dc_) return;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        if (!bitmap_) return;
-        bits_ = static_cast<std::uint32_t*>(bits);
-        original_ = SelectObject(dc_, bitmap_);
-    }
-    ~OffscreenBitmap() {
-        if (original_) SelectObject(dc_, original_);
-        if (bitmap_) DeleteObject(bitmap_);
-        if (dc_) DeleteDC(dc_);
-    }
-    OffscreenBitmap(const OffscreenBitmap&) = delete;
-    OffscreenBitmap& operator=(const OffscreenBitmap&) = delete;
-
-    explicit operator bool() const { return bits_ != nullptr; }
-    HDC Dc() const { return dc_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    // GDI may still hold drawing in its batch; callers flush before reading.
-    std::uint32_t* Row(int y) const { return bits_ + static_cast<std::size_t>(y) * width_; }
-
-private:
-    int width_;
-    int height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ original_ = nullptr;
-    std::uint32_t* bits_ = nullptr;
-};
 
 class SavedDcState {
 public:
