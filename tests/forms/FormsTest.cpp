@@ -229,3 +229,61 @@ TEST(Modal, RunsItsOwnLoopUntilAResult) {
     PostToModule([&] { form.Close(); });
     EXPECT_EQ(form.ShowModal(), modal::Cancel);
 }
+
+TEST(Closing, FormClosedDuringAModalLoopOfItsOwnHandlerIsFreedAfterTheHandler) {
+    Component owner(nullptr);
+    auto* page = owner.Make<Form>();
+    page->Create();
+    page->OnClose = [](Form*, CloseAction& action) { action = CloseAction::Free; };
+    auto* spot = page->Make<Spot>();
+    spot->SetBounds(0, 0, 20, 20);
+    spot->SetParent(page);
+    bool handlerSawItAlive = false;
+    spot->OnClick = [&](Control*) {
+        Form dialog(nullptr);
+        dialog.Create();
+        Timer timer(nullptr);
+        timer.SetInterval(10);
+        int ticks = 0;
+        timer.OnTimer = [&](Timer*) {
+            if (++ticks == 1) page->Close();  // the host closes the page meanwhile
+            else if (ticks == 3) dialog.SetModalResult(modal::Ok);
+        };
+        dialog.ShowModal();
+        handlerSawItAlive = owner.Components().size() == 1 && page->Caption().empty();
+    };
+    page->ShowForm();
+    ClickAt(page->Handle(), 5, 5);
+    EXPECT_TRUE(handlerSawItAlive);
+    Pump();
+    EXPECT_TRUE(owner.Components().empty());
+}
+
+TEST(Windows, AChildAskedForItsWindowFirstGetsOneWindowOnly) {
+    Form form(nullptr);
+    form.SetBorderStyle(BorderStyle::None);
+    form.Create();
+    auto* box = form.Make<Box>();
+    box->SetBounds(0, 0, 10, 10);
+    box->SetParent(&form);
+    HWND child = box->Handle();  // makes the form's window, which makes the child's
+    int children = 0;
+    for (HWND w = GetWindow(form.Handle(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) ++children;
+    EXPECT_EQ(children, 1);
+    EXPECT_EQ(GetParent(child), form.Handle());
+}
+
+TEST(Layout, AnchoredControlMovedByCodeFollowsTheNextResize) {
+    Form form(nullptr);
+    form.SetBorderStyle(BorderStyle::None);
+    form.SetBounds(0, 0, 300, 200);
+    form.Create();
+    auto* anchored = form.Make<Box>();
+    anchored->SetBounds(250, 10, 40, 20);
+    anchored->SetAnchors(Anchors{false, true, true, false});
+    anchored->SetParent(&form);
+    form.Handle();
+    anchored->SetLeft(200);  // 100 from the right edge now
+    form.SetBounds(0, 0, 400, 200);
+    EXPECT_EQ(anchored->Left(), 300);
+}
