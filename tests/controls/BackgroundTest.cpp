@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "controls/QuorGraphics.h"
-#include "PixelBitmap.h"
+#include "support/PixelBitmap.h"
 
 namespace {
 

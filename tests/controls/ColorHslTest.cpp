@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/QuorCommon.h"
-#include "PixelBitmap.h"
+#include "support/PixelBitmap.h"
 
 void PrintTo(const Hsl240& hsl, std::ostream* out) {
     *out << "{" << int(hsl.hue) << ", " << int(hsl.saturation) << ", " << int(hsl.lightness) << "}";

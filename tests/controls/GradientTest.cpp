@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "controls/QuorGraphics.h"
-#include "PixelBitmap.h"
+#include "support/PixelBitmap.h"
 
 void PrintTo(const GradientBand& band, std::ostream* out) {
     *out << "{" << band.firstStep << ", " << band.stepCount << ", " << Hex(band.color) << "}";

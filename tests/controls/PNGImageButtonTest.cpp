@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../platform/PngBytes.h"
-#include "PixelBitmap.h"
+#include "support/PixelBitmap.h"
 #include "controls/PNGImageButton.h"
 #include "platform/Form.h"
 #include "platform/Menu.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "PixelBitmap.h"
+#include "support/PixelBitmap.h"
 #include "controls/QuorPanel.h"
 #include "platform/Form.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/VELPublic.h"
-#include "PixelBitmap.h"
+#include "support/PixelBitmap.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PngBytes.h"
-#include "MemoryBitmap.h"
+#include "support/PixelBitmap.h"
 #include "platform/ImageList.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST(ImageLists, HoldImagesOfOneSize) {
 TEST(ImageLists, DrawEnabledAsIsAndDisabledFaded) {
     ImageList list(nullptr, 4, 4);
     list.Add(SolidImage(4, 4, kRed));
-    MemoryBitmap enabled(8, 8, kWhite), disabled(8, 8, kWhite);
+    PixelBitmap enabled(8, 8, kWhite), disabled(8, 8, kWhite);
     list.Draw(enabled.Dc(), 2, 2, 0, true);
     list.Draw(disabled.Dc(), 2, 2, 0, false);
     EXPECT_TRUE(PixelNear(enabled, 2, 2, RGB(255, 0, 0)));
@@ -47,7 +47,7 @@ TEST(ImageLists, DrawEnabledAsIsAndDisabledFaded) {
 TEST(ImageLists, IndexOutsideTheListDrawsNothing) {
     ImageList list(nullptr, 4, 4);
     list.Add(SolidImage(4, 4, kRed));
-    MemoryBitmap target(8, 8, Untouched);
+    PixelBitmap target(8, 8, Untouched);
     for (int index : {-1, 1, 99}) list.Draw(target.Dc(), 0, 0, index, true);
     EXPECT_TRUE(target.AllEqual(Untouched));
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PngBytes.h"
-#include "MemoryBitmap.h"
+#include "support/PixelBitmap.h"
 #include "platform/Application.h"
 #include "platform/Component.h"
 #include "platform/ImageList.h"
@@ -248,7 +248,7 @@ TEST(PopupMenus, DrawHandlerGetsTheItemItsRectangleAndState) {
                           {ODS_GRAYED, false, true},
                           {ODS_SELECTED | ODS_GRAYED | ODS_DISABLED, true, true}};
     for (const Case& c : cases) {
-        MemoryBitmap target(60, 30, Untouched);
+        PixelBitmap target(60, 30, Untouched);
         call = {};
         EXPECT_TRUE(SendDrawItem(*menu, built.Get(), 0, c.itemState, target.Dc(), RECT{4, 3, 50, 25}));
         EXPECT_EQ(call.item, item);
@@ -270,7 +270,7 @@ TEST(PopupMenus, ItemWithoutHandlerIsDrawnPlainly) {
     auto* item = form.Make<MenuItem>(L"打开");
     menu->Items().Add(item);
     const MenuHandle built = menu->BuildMenu();
-    MemoryBitmap normal(120, 22, Untouched), selected(120, 22, Untouched);
+    PixelBitmap normal(120, 22, Untouched), selected(120, 22, Untouched);
     EXPECT_TRUE(SendDrawItem(*menu, built.Get(), 0, 0, normal.Dc(), RECT{0, 0, 120, 22}));
     EXPECT_TRUE(SendDrawItem(*menu, built.Get(), 0, ODS_SELECTED, selected.Dc(), RECT{0, 0, 120, 22}));
     EXPECT_TRUE(PixelNear(normal, 2, 2, GetSysColor(COLOR_MENU)));
@@ -290,7 +290,7 @@ TEST(PopupMenus, DrawItemForAnUnknownItemIsRefused) {
     menu->Items().Add(item);
     const MenuHandle built = menu->BuildMenu();
     form.FreeComponent(item);
-    MemoryBitmap target(30, 22, Untouched);
+    PixelBitmap target(30, 22, Untouched);
     EXPECT_FALSE(SendDrawItem(*menu, built.Get(), 0, 0, target.Dc(), RECT{0, 0, 30, 22}));
     EXPECT_TRUE(target.AllEqual(Untouched));
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "PngBytes.h"
-#include "MemoryBitmap.h"
+#include "support/PixelBitmap.h"
 #include "platform/Application.h"
 #include "platform/Picture.h"
 #include "support/TestSupport.h"
@@ -123,7 +123,7 @@ TEST(PictureContent, AssignCopiesTheImage) {
 TEST(PictureDrawing, DrawsAtItsSizeOrStretched) {
     Picture picture;
     picture.SetImage(SolidImage(2, 2, kRed));
-    MemoryBitmap target(10, 4, RGB(255, 255, 255));
+    PixelBitmap target(10, 4, RGB(255, 255, 255));
     picture.Draw(target.Dc(), 1, 1);
     picture.StretchDraw(target.Dc(), RECT{5, 0, 10, 4});
     for (int y = 0; y < 4; ++y)
@@ -132,7 +132,7 @@ TEST(PictureDrawing, DrawsAtItsSizeOrStretched) {
             EXPECT_TRUE(PixelNear(target, x, y, drawn ? RGB(255, 0, 0) : RGB(255, 255, 255)));
         }
     Picture empty;
-    MemoryBitmap untouched(3, 3, Untouched);
+    PixelBitmap untouched(3, 3, Untouched);
     empty.Draw(untouched.Dc(), 0, 0);
     empty.StretchDraw(untouched.Dc(), RECT{0, 0, 3, 3});
     EXPECT_TRUE(untouched.AllEqual(Untouched));

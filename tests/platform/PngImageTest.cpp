@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "MemoryBitmap.h"
+#include "support/PixelBitmap.h"
 #include "PngBytes.h"
 #include "platform/GdiPlus.h"
 #include "platform/PngImage.h"
@@ -123,7 +123,7 @@ TEST(PngDrawing, BlendsEachPixelByItsAlphaOverTheBackground) {
     image.SetPixel(0, 0, kRed);
     image.SetPixel(1, 0, {255, 0, 0, 128});
     image.SetPixel(2, 0, {0, 255, 0, 0});
-    MemoryBitmap target(6, 3, RGB(255, 255, 255));
+    PixelBitmap target(6, 3, RGB(255, 255, 255));
     image.Draw(target.Dc(), 1, 1);
     EXPECT_TRUE(PixelNear(target, 1, 1, RGB(255, 0, 0)));
     EXPECT_TRUE(PixelNear(target, 2, 1, RGB(127, 127, 255), 1));
@@ -134,7 +134,7 @@ TEST(PngDrawing, BlendsEachPixelByItsAlphaOverTheBackground) {
 }
 
 TEST(PngDrawing, ScaledDrawingFillsTheWholeTarget) {
-    MemoryBitmap target(8, 8, RGB(255, 255, 255));
+    PixelBitmap target(8, 8, RGB(255, 255, 255));
     SolidImage(1, 1, {0, 200, 0, 255}).DrawScaled(target.Dc(), RECT{2, 1, 6, 4});
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
@@ -144,7 +144,7 @@ TEST(PngDrawing, ScaledDrawingFillsTheWholeTarget) {
 }
 
 TEST(PngDrawing, EmptyImageOrEmptyTargetDrawsNothing) {
-    MemoryBitmap target(4, 4, Untouched);
+    PixelBitmap target(4, 4, Untouched);
     PngImage().DrawScaled(target.Dc(), RECT{0, 0, 4, 4});
     SolidImage(2, 2, kRed).DrawScaled(target.Dc(), RECT{3, 3, 3, 4});
     SolidImage(2, 2, kRed).DrawScaled(target.Dc(), RECT{3, 3, 1, 1});
@@ -160,7 +160,7 @@ TEST(PngDrawing, BrushBitmapDropsOrBlendsAlpha) {
     for (const Case& c : {Case{false, RGB(0, 0, 255)}, Case{true, RGB(127, 127, 255)}}) {
         HBITMAP bitmap = c.overBackground ? image.ToBrushBitmap(RGB(255, 255, 255)) : image.ToBrushBitmap();
         ASSERT_NE(bitmap, nullptr);
-        MemoryBitmap target(5, 5, Untouched);
+        PixelBitmap target(5, 5, Untouched);
         {
             HBRUSH brush = CreatePatternBrush(bitmap);
             RECT all{0, 0, 5, 5};

@@ -2,37 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/ImageList.h"
+#include "support/PixelBitmap.h"
 #include "ui/MenuItemPainter.h"
 
 namespace {
 
-// A 32-bit memory bitmap to draw a menu item into.
-class ItemBitmap {
-public:
-    ItemBitmap(int width, int height) : dc_(CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        old_ = SelectObject(dc_, bitmap_);
-    }
-    ~ItemBitmap() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    HDC Dc() const { return dc_; }
-    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
-
 constexpr RECT kItem{0, 0, 200, 22};
 
-void Draw(MenuItem& item, ItemBitmap& bitmap, OwnerDrawState state) {
+void Draw(MenuItem& item, PixelBitmap& bitmap, OwnerDrawState state) {
     Canvas canvas(bitmap.Dc());
     DrawModuleMenuItem(item, canvas, kItem, state);
 }
@@ -41,7 +18,7 @@ void Draw(MenuItem& item, ItemBitmap& bitmap, OwnerDrawState state) {
 
 TEST(MenuItemLook, SeparatorIsOneLineFrom33PixelsInTo2PixelsShort) {
     MenuItem item(nullptr, L"-");
-    ItemBitmap bitmap(200, 22);
+    PixelBitmap bitmap(200, 22);
     Draw(item, bitmap, OwnerDrawState{});
     const int line = 22 / 2 - 1;
     EXPECT_EQ(bitmap.At(33, line), menu_colors::Separator);
@@ -63,21 +40,21 @@ TEST(MenuItemLook, SelectedEnabledItemHasNoGutterAndItsImageMovesUpLeft) {
     item.SetImages(&images);
     item.SetImageIndex(0);
 
-    ItemBitmap selected(200, 22);
+    PixelBitmap selected(200, 22);
     Draw(item, selected, OwnerDrawState{true, false});
     EXPECT_EQ(selected.At(25, 20), menu_colors::Selected);  // no gutter
     EXPECT_EQ(selected.At(2, 2), 0x0000FFu);
     EXPECT_EQ(selected.At(17, 17), 0x0000FFu);
     EXPECT_NE(selected.At(18, 18), 0x0000FFu);
 
-    ItemBitmap plain(200, 22);
+    PixelBitmap plain(200, 22);
     Draw(item, plain, OwnerDrawState{false, false});
     EXPECT_EQ(plain.At(25, 20), menu_colors::Gutter);
     EXPECT_NE(plain.At(2, 2), 0x0000FFu);
     EXPECT_EQ(plain.At(3, 3), 0x0000FFu);
     EXPECT_EQ(plain.At(18, 18), 0x0000FFu);
 
-    ItemBitmap grayed(200, 22);
+    PixelBitmap grayed(200, 22);
     Draw(item, grayed, OwnerDrawState{true, true});
     EXPECT_EQ(grayed.At(100, 20), colors::White);  // grayed: white, not the selection
     EXPECT_EQ(grayed.At(25, 20), menu_colors::Gutter);
@@ -86,7 +63,7 @@ TEST(MenuItemLook, SelectedEnabledItemHasNoGutterAndItsImageMovesUpLeft) {
 TEST(MenuItemLook, CheckMarksAreTextGlyphsInTheGutter) {
     MenuItem checked(nullptr, L"显示");
     checked.SetChecked(true);
-    ItemBitmap withMark(200, 22), without(200, 22);
+    PixelBitmap withMark(200, 22), without(200, 22);
     Draw(checked, withMark, OwnerDrawState{});
     MenuItem unchecked(nullptr, L"显示");
     Draw(unchecked, without, OwnerDrawState{});

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <ostream>
+#include <cstdlib>
 #include <string>
+
+#include "support/TestSupport.h"
 
 // What a test fills its bitmap with: no painter draws this colour.
 inline constexpr COLORREF Blank = RGB(0x12, 0x34, 0x56);
+inline constexpr COLORREF Untouched = Blank;
 
 class PixelBitmap {
 public:
@@ -82,10 +85,14 @@ inline testing::AssertionResult PixelIs(const PixelBitmap& bitmap, int x, int y,
                                        << Hex(expected);
 }
 
-inline bool operator==(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-inline std::ostream& operator<<(std::ostream& out, const RECT& r) {
-    return out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+// Colours compared channel by channel, within `tolerance` (blending rounds).
+inline testing::AssertionResult PixelNear(const PixelBitmap& bitmap, int x, int y, COLORREF expected,
+                                          int tolerance = 0) {
+    const COLORREF actual = bitmap.At(x, y);
+    const auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (!off(GetRValue(actual), GetRValue(expected)) && !off(GetGValue(actual), GetGValue(expected)) &&
+        !off(GetBValue(actual), GetBValue(expected)))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << Hex(actual) << ", expected "
+                                       << Hex(expected);
 }
