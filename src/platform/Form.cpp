@@ -74,8 +74,6 @@ void Form::BeforeDestruction() {
     }
 }
 
-void Form::Notification(Component* gone) {}
-
 void Form::FillCreateParams(CreateParams& params) {
     params.parentWindow = ownerWindow_ ? ownerWindow_ : App().Handle();
     params.style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;

@@ -66,7 +66,6 @@ public:
     bool KeyPreviewFor(WinControl* from, WORD& key, ShiftState shift);
     void ControlFocused(WinControl* control) { activeControl_ = control->Handle(); }
     void BeforeDestruction() override;
-    void Notification(Component* gone) override;
 
 protected:
     virtual void CreateComponents() {}
