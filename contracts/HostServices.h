@@ -58,8 +58,25 @@ struct IDebugger : IUnknown {
     virtual void __stdcall TraceErrorW(const wchar_t* text, const wchar_t* extra, int code) = 0;
 };
 
+// Shows a report file the host wrote; the file is shown before the call
+// returns, so the caller may delete it afterwards.
+struct IResultViewer : IUnknown {
+    // `filePath`: the report; `buttonCaption`: the caption of the viewer's
+    // closing button; `title`: the viewer's window title.
+    virtual HRESULT __stdcall ShowResultFile(const wchar_t* filePath, const wchar_t* buttonCaption,
+                                             const wchar_t* title) = 0;
+};
+
+// The host's message service.
+struct IUIService : IUnknown {
+    // A plain message box with `text`; `kind` 0 is the plain information box.
+    // Returns when the user closed it.
+    virtual HRESULT __stdcall ShowMsg(const wchar_t* text, int kind) = 0;
+    // The viewer of report files, a new reference the caller releases.
+    virtual HRESULT __stdcall GetResultViewer(IResultViewer** viewer) = 0;
+};
+
 // Services whose operations come with the screens that call them.
-struct IUIService : IUnknown {};
 struct IBaseFuncs : IUnknown {};
 struct IFuncExecutor : IUnknown {};
 struct IKjywrInfo : IUnknown {};
@@ -128,6 +145,7 @@ __CRT_UUID_DECL(IServiceFactory, 0x71896185, 0x9EE0, 0x408C, 0xA4, 0xBE, 0x22, 0
 __CRT_UUID_DECL(IFactoryServices, 0x337BD7F6, 0x5E70, 0x4C83, 0x99, 0x78, 0xF2, 0xE1, 0xB6, 0xBD, 0x08, 0x78)  // {337BD7F6-5E70-4C83-9978-F2E1B6BD0878}
 __CRT_UUID_DECL(IServiceClassRegistry, 0xCDC9AFF1, 0x57C4, 0x4805, 0x8F, 0xAD, 0x6F, 0xF9, 0x6D, 0x08, 0xE5, 0xFB)  // {CDC9AFF1-57C4-4805-8FAD-6FF96D08E5FB}
 __CRT_UUID_DECL(IDebugger, 0xC16988C8, 0x24F8, 0x4848, 0x98, 0xB8, 0x76, 0x93, 0x81, 0xEF, 0xAA, 0x0D)  // {C16988C8-24F8-4848-98B8-769381EFAA0D}
+__CRT_UUID_DECL(IResultViewer, 0x2BCD91DB, 0x4B3D, 0x4ACE, 0x94, 0xC8, 0x10, 0x3E, 0x2B, 0x9F, 0xC7, 0x80)  // {2BCD91DB-4B3D-4ACE-94C8-103E2B9FC780}
 __CRT_UUID_DECL(IUIService, 0xD8AE18EF, 0x21D3, 0x414A, 0x9C, 0x43, 0x74, 0xDC, 0xDD, 0x88, 0xAE, 0xD8)  // {D8AE18EF-21D3-414A-9C43-74DCDD88AED8}
 __CRT_UUID_DECL(IBaseFuncs, 0x0F57A04C, 0x56D6, 0x4B2A, 0xAB, 0x56, 0x90, 0x68, 0x30, 0x0B, 0x2E, 0xFD)  // {0F57A04C-56D6-4B2A-AB56-9068300B2EFD}
 __CRT_UUID_DECL(IFuncExecutor, 0x39EBFC8B, 0xA63E, 0x4E56, 0xBB, 0xCD, 0x8D, 0x9F, 0x57, 0x60, 0x6E, 0xBD)  // {39EBFC8B-A63E-4E56-BBCD-8D9F57606EBD}

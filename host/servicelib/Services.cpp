@@ -35,10 +35,49 @@ public:
     }
 };
 
+// Records each call with its arguments; a made failure records nothing.
+HRESULT RecordCall(const wchar_t* operation, const std::wstring& arguments) noexcept {
+    return Guarded<HRESULT>(E_FAIL, [&] {
+        if (CurrentBehaviour().Fails(operation)) return E_FAIL;
+        CallRecords().Add(operation + arguments);
+        return S_OK;
+    });
+}
+
+// The last field tells whether the report still existed when it was shown:
+// the module deletes it afterwards, and must not do so before.
+class ResultViewer final : public ComObject<IResultViewer> {
+public:
+    HRESULT __stdcall ShowResultFile(const wchar_t* filePath, const wchar_t* buttonCaption,
+                                     const wchar_t* title) override {
+        const bool present = filePath && GetFileAttributesW(filePath) != INVALID_FILE_ATTRIBUTES;
+        return RecordCall(L"ShowResultFile", L"\t" + Wide(filePath) + L"\t" + Wide(buttonCaption) + L"\t" +
+                                                 Wide(title) + (present ? L"\t1" : L"\t0"));
+    }
+};
+
+// Messages are recorded rather than shown: a test has no one to close them.
+class UIService final : public ComObject<IUIService> {
+public:
+    HRESULT __stdcall ShowMsg(const wchar_t* text, int kind) override {
+        return RecordCall(L"ShowMsg", L"\t" + Wide(text) + L"\t" + std::to_wstring(kind));
+    }
+    HRESULT __stdcall GetResultViewer(IResultViewer** viewer) override {
+        if (!viewer) return E_POINTER;
+        *viewer = nullptr;
+        const HRESULT recorded = RecordCall(L"GetResultViewer", L"");
+        if (FAILED(recorded)) return recorded;
+        return Guarded<HRESULT>(E_FAIL, [&] {
+            *viewer = new ResultViewer;
+            return S_OK;
+        });
+    }
+};
+
 class GlobalAccess final : public ComObject<IGlobalAccess> {
 public:
     HRESULT __stdcall GetUIService(IUIService** service) override {
-        return Hand(L"GetUIService", service, NewEmpty<IUIService>);
+        return Hand(L"GetUIService", service, [] { return static_cast<IUIService*>(new UIService); });
     }
     HRESULT __stdcall GetBaseFuncs(IBaseFuncs** service) override {
         return Hand(L"GetBaseFuncs", service, NewEmpty<IBaseFuncs>);

@@ -31,7 +31,9 @@ SERVICELIB_API int __stdcall StandIn_ReadTrace(wchar_t* buffer, int size);
 // "FindService\t{ID}", "CreateService\t{ID}", "RegisterService\t{ID}",
 // "RegisterServiceRef", "GetNumberedService\t<number>", and the help service's
 // "NotifyPageShown\t<code>", "NotifyPageClosed", "ShowBusinessGuide\t<code>",
-// "ShowCommonQuestions\t<code>".
+// "ShowCommonQuestions\t<code>", and the message service's "ShowMsg\t<text>\t<kind>",
+// "GetResultViewer", "ShowResultFile\t<path>\t<caption>\t<title>\t<1 when the
+// file still existed, else 0>" (each of these three can be made to fail by name).
 SERVICELIB_API int __stdcall StandIn_ReadCalls(wchar_t* buffer, int size);
 SERVICELIB_API void __stdcall StandIn_ClearRecords();
 // An entry of the service-class registry (numbered service 389).
