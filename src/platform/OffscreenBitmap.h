@@ -7,20 +7,26 @@
 #include <cstddef>
 #include <cstdint>
 
+// A top-down 32-bit DIB section; `bits` receives its pixels. The caller owns it.
+inline HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    *bits = nullptr;
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
 class OffscreenBitmap {
 public:
     OffscreenBitmap(HDC reference, int width, int height) : width_(width), height_(height) {
         dc_ = CreateCompatibleDC(reference);
         if (!dc_) return;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        bitmap_ = CreateTopDownDib(dc_, width, height, &bits);
         if (!bitmap_) return;
         bits_ = static_cast<std::uint32_t*>(bits);
         original_ = SelectObject(dc_, bitmap_);

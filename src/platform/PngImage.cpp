@@ -1,5 +1,7 @@
 #include "platform/PngImage.h"
 
+#include "platform/OffscreenBitmap.h"
+
 // WIN32_LEAN_AND_MEAN leaves out the COM types GDI+ declares itself with.
 #include <objidl.h>
 #include <gdiplus.h>
@@ -31,15 +33,8 @@ using FileHolder = std::unique_ptr<void, FileClose>;
 class Dib {
 public:
     Dib(int width, int height) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        bitmap_ = CreateTopDownDib(nullptr, width, height, &bits);
         bits_ = static_cast<Bgra*>(bits);
     }
     ~Dib() {
