@@ -2,6 +2,7 @@
 // closing and modal showing, driven through real windows.
 #include <gtest/gtest.h>
 
+#include "TestControls.h"
 #include "platform/Form.h"
 #include "support/TestSupport.h"
 #include "platform/ModuleWindow.h"
@@ -34,20 +35,6 @@ public:
 private:
     std::vector<std::wstring>* log_;
     std::wstring name_;
-};
-
-class Box : public WinControl {
-public:
-    using WinControl::WinControl;
-};
-
-class Spot : public Control {
-public:
-    using Control::Control;
-    void Paint(Canvas& canvas) override {
-        canvas.SetBrushColor(0x0000FF);
-        canvas.FillRect(RECT{0, 0, Width(), Height()});
-    }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestControls.h"
 #include "controls/VELGrafx.h"
 #include "platform/Form.h"
 #include "platform/Menu.h"
@@ -28,15 +29,6 @@ HWND VisibleTooltip() {
     EnumThreadWindows(GetCurrentThreadId(), FindVisibleTooltip, reinterpret_cast<LPARAM>(&found));
     return found;
 }
-
-class Red : public Control {
-public:
-    using Control::Control;
-    void Paint(Canvas& canvas) override {
-        canvas.SetBrushColor(0x0000FF);
-        canvas.FillRect(RECT{0, 0, Width(), Height()});
-    }
-};
 
 }  // namespace
 
@@ -68,7 +60,7 @@ TEST(ContextMenus, RightClickOpensTheMenuOfTheControlUnderTheCursor) {
     form.Create();
     PopupMenu menu(nullptr);
     menu.Items().Add(menu.Make<MenuItem>(L"复制"));
-    auto* spot = form.Make<Red>();
+    auto* spot = form.Make<Spot>();
     spot->SetBounds(10, 10, 20, 20);
     spot->SetPopupMenu(&menu);
     spot->SetParent(&form);
@@ -94,7 +86,7 @@ TEST(ParentBackgroundUnderAControl, TheParentPaintsIntoTheControlsDc) {
     form.SetBounds(0, 0, 100, 60);
     form.SetColor(0x00FF00);
     form.Create();
-    auto* red = form.Make<Red>();
+    auto* red = form.Make<Spot>();
     red->SetBounds(0, 0, 10, 60);
     red->SetParent(&form);
     auto* glyph = form.Make<Label>();
