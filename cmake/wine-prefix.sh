@@ -10,6 +10,8 @@
 set -eu
 : "${WINEPREFIX:?}"
 export WINEARCH=win32 WINEDEBUG="${WINEDEBUG:--all}"
+# No .NET or HTML engine: their installers would ask on the display and wait.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 quiet() { env LC_ALL=zh_CN.UTF-8 "$@" </dev/null >/dev/null 2>&1 9>&- || true; }
 
 mkdir -p "$(dirname "$WINEPREFIX")"
