@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/OffscreenBitmap.h"
 #include "support/TestSupport.h"
 
 // What a test fills its bitmap with: no painter draws this colour.
@@ -18,15 +19,8 @@ class PixelBitmap {
 public:
     PixelBitmap(int width, int height, COLORREF fill = Blank) : width_(width), height_(height) {
         dc_ = CreateCompatibleDC(nullptr);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        bitmap_ = CreateTopDownDib(dc_, width, height, &bits);
         bits_ = static_cast<std::uint32_t*>(bits);
         original_ = SelectObject(dc_, bitmap_);
         Fill(fill);
