@@ -1,0 +1,756 @@
+#include "platform/tree/VirtualTree.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "platform/Timer.h"
+
+namespace {
+// Rows a wheel notch scrolls.
+constexpr int kWheelRows = 3;
+}  // namespace
+
+struct VirtualTree::HeaderDrag {
+    int column;
+    int startX;
+    int startWidth;
+};
+
+VirtualTree::VirtualTree(Component* owner) : WinControl(owner) {
+    SetColor(colors::Window);
+    SetDoubleBuffered(true);
+    SetTabStop(true);
+    nodes_.onInitNode = [this](TreeNode* parent, TreeNode* node, InitialNodeStates& states) {
+        if (OnInitNode) OnInitNode(*this, parent, node, states);
+        if (states.selected && !node->Selected()) ++selectedCount_;
+    };
+    nodes_.onInitChildren = [this](TreeNode* node, unsigned& count) {
+        if (OnInitChildren) OnInitChildren(*this, node, count);
+    };
+    nodes_.onRemoving = [this](TreeNode* node) { Forget(node); };
+}
+
+VirtualTree::~VirtualTree() = default;
+
+void VirtualTree::BeforeDestruction() {
+    // The editor may hold windows of its own on ours; it goes first.
+    if (editLink_) CancelEditNode();
+    editTimer_.reset();
+    nodes_.onRemoving = nullptr;
+    WinControl::BeforeDestruction();
+}
+
+void VirtualTree::FillCreateParams(CreateParams& params) {
+    WinControl::FillCreateParams(params);
+    params.style |= WS_TABSTOP;
+}
+
+// ---- structure ------------------------------------------------------------------------------
+
+void VirtualTree::SetRootNodeCount(unsigned count) {
+    if (count == RootNodeCount()) return;
+    EndEditNode();
+    nodes_.SetChildCount(nodes_.Root(), count);
+    StructureChanged();
+}
+
+void VirtualTree::SetChildCount(TreeNode* node, unsigned count) {
+    if (!node) return SetRootNodeCount(count);
+    EndEditNode();
+    nodes_.EnsureInitialized(node);
+    nodes_.SetChildCount(node, count);
+    StructureChanged();
+}
+
+void VirtualTree::Clear() {
+    if (!EndEditNode()) CancelEditNode();
+    nodes_.Clear();
+    selectedCount_ = 0;
+    focusedNode_ = anchorNode_ = editNode_ = nullptr;
+    offsetY_ = 0;
+    StructureChanged();
+}
+
+TreeNode* VirtualTree::NodeParent(const TreeNode* node) const {
+    if (!node || !node->Parent() || nodes_.IsRoot(node->Parent())) return nullptr;
+    return node->Parent();
+}
+
+IUnknown* VirtualTree::NodeData(TreeNode* node) {
+    if (!node) return nullptr;
+    nodes_.EnsureInitialized(node);
+    return node->data_.Get();
+}
+
+void VirtualTree::SetNodeData(TreeNode* node, IUnknown* data) {
+    if (node) node->data_ = ComPtr<IUnknown>(data);
+}
+
+void VirtualTree::SetExpanded(TreeNode* node, bool expanded) {
+    if (!node) return;
+    nodes_.EnsureInitialized(node);
+    if (node->Expanded() == expanded) return;
+    nodes_.SetExpanded(node, expanded);
+    if (node->Expanded() != expanded) return;
+    if (!expanded && focusedNode_ && focusedNode_->Parent() == node) SetFocusedNode(node);
+    StructureChanged();
+    if (expanded && OnExpanded) OnExpanded(*this, node);
+    if (!expanded && OnCollapsed) OnCollapsed(*this, node);
+}
+
+void VirtualTree::SetCheckType(TreeNode* node, CheckType type) {
+    if (!node) return;
+    nodes_.EnsureInitialized(node);
+    node->checkType_ = type;
+    Changed();
+}
+
+void VirtualTree::SetCheckState(TreeNode* node, CheckState state) {
+    if (!node) return;
+    nodes_.EnsureInitialized(node);
+    if (node->checkState_ == state) return;
+    node->checkState_ = state;
+    Changed();
+}
+
+CheckState VirtualTree::GetCheckState(TreeNode* node) {
+    if (!node) return CheckState::Unchecked;
+    nodes_.EnsureInitialized(node);
+    return node->checkState_;
+}
+
+unsigned VirtualTree::CheckedCount() const {
+    unsigned count = 0;
+    for (TreeNode* node = nodes_.First(); node; node = nodes_.Next(node))
+        if (node->checkState_ == CheckState::Checked) ++count;
+    return count;
+}
+
+void VirtualTree::Forget(TreeNode* node) {
+    if (node->Selected() && selectedCount_ > 0) --selectedCount_;
+    if (focusedNode_ == node) focusedNode_ = nullptr;
+    if (anchorNode_ == node) anchorNode_ = nullptr;
+    if (editNode_ == node) {
+        // The row under the editor is going: its value has nowhere to go.
+        editNode_ = nullptr;
+        if (auto link = std::move(editLink_)) link->CancelEdit();
+    }
+}
+
+// ---- selection and focus ---------------------------------------------------------------------------
+
+void VirtualTree::ChangeSelection(TreeNode* node, bool selected) {
+    nodes_.EnsureInitialized(node);
+    if (node->Selected() == selected) return;
+    node->Set(TreeNode::Selected_, selected);
+    selected ? ++selectedCount_ : --selectedCount_;
+}
+
+void VirtualTree::SetSelected(TreeNode* node, bool selected) {
+    if (!node || node->Selected() == selected) return;
+    if (selected && !options.multiSelect) {
+        for (TreeNode* other = GetFirstSelected(); other; other = GetNextSelected(other))
+            if (other != node) ChangeSelection(other, false);
+    }
+    ChangeSelection(node, selected);
+    Changed();
+    if (OnChange) OnChange(*this, node);
+}
+
+void VirtualTree::SelectAll() {
+    if (!options.multiSelect) return;
+    bool changed = false;
+    for (TreeNode* node = nodes_.First(); node; node = nodes_.Next(node)) {
+        if (node->Selected()) continue;
+        ChangeSelection(node, true);
+        changed = true;
+    }
+    if (!changed) return;
+    Changed();
+    if (OnChange) OnChange(*this, nullptr);
+}
+
+void VirtualTree::ClearSelection() {
+    if (selectedCount_ == 0) return;
+    for (TreeNode* node = nodes_.First(); node && selectedCount_ > 0; node = nodes_.Next(node))
+        if (node->Selected()) ChangeSelection(node, false);
+    Changed();
+    if (OnChange) OnChange(*this, nullptr);
+}
+
+TreeNode* VirtualTree::GetFirstSelected() const {
+    if (selectedCount_ == 0) return nullptr;
+    TreeNode* node = nodes_.First();
+    return node && node->Selected() ? node : GetNextSelected(node);
+}
+
+TreeNode* VirtualTree::GetNextSelected(TreeNode* node) const {
+    for (node = nodes_.Next(node); node; node = nodes_.Next(node))
+        if (node->Selected()) return node;
+    return nullptr;
+}
+
+void VirtualTree::SelectRange(TreeNode* from, TreeNode* to, bool keepOthers) {
+    const auto& rows = nodes_.VisibleRows();
+    int a = nodes_.VisibleRowOf(from), b = nodes_.VisibleRowOf(to);
+    if (a < 0) a = b;
+    if (a > b) std::swap(a, b);
+    bool changed = false;
+    if (!keepOthers) {
+        for (TreeNode* node = GetFirstSelected(); node; node = GetNextSelected(node)) {
+            const int row = nodes_.VisibleRowOf(node);
+            if (row >= a && row <= b) continue;
+            ChangeSelection(node, false);
+            changed = true;
+        }
+    }
+    for (int row = std::max(a, 0); row <= b && row < static_cast<int>(rows.size()); ++row) {
+        if (rows[static_cast<std::size_t>(row)]->Selected()) continue;
+        ChangeSelection(rows[static_cast<std::size_t>(row)], true);
+        changed = true;
+    }
+    if (!changed) return;
+    Changed();
+    if (OnChange) OnChange(*this, a == b ? to : nullptr);
+}
+
+void VirtualTree::SetFocusedNode(TreeNode* node) {
+    if (node == focusedNode_) return;
+    if (editLink_ && node != editNode_) EndEditNode();
+    focusedNode_ = node;
+    if (node) {
+        nodes_.EnsureInitialized(node);
+        ScrollIntoView(node);
+    }
+    Changed();
+    if (OnFocusChanged) OnFocusChanged(*this, focusedNode_, focusedColumn_);
+}
+
+void VirtualTree::SetFocusedColumn(int column) {
+    if (column == focusedColumn_) return;
+    if (editLink_) EndEditNode();
+    focusedColumn_ = column;
+    ScrollColumnIntoView(column);
+    Changed();
+    if (OnFocusChanged) OnFocusChanged(*this, focusedNode_, focusedColumn_);
+}
+
+// ---- sorting -------------------------------------------------------------------------------------------
+
+void VirtualTree::SortTree(int column, SortDirection direction) {
+    if (!OnCompareNodes) return;
+    EndEditNode();
+    nodes_.Sort(
+        [this, column](TreeNode* a, TreeNode* b) {
+            int result = 0;
+            OnCompareNodes(*this, a, b, column, result);
+            return result;
+        },
+        direction);
+    Changed();
+}
+
+// ---- geometry and scrolling ------------------------------------------------------------------------------
+
+int VirtualTree::ClientWidth() const { return ClientRect().right; }
+int VirtualTree::ClientHeight() const { return ClientRect().bottom; }
+int VirtualTree::RowsHeight() const { return std::max(0, ClientHeight() - RowsTop()); }
+int VirtualTree::RowsPerPage() const { return std::max(1, RowsHeight() / std::max(1, nodeHeight_)); }
+
+void VirtualTree::SetDefaultNodeHeight(int height) {
+    height = std::max(1, height);
+    if (height == nodeHeight_) return;
+    nodeHeight_ = height;
+    StructureChanged();
+}
+
+void VirtualTree::ClampOffsets() {
+    const int minY = std::min(0, RowsHeight() - ContentHeight());
+    const int minX = std::min(0, ClientWidth() - ContentWidth());
+    offsetY_ = std::clamp(offsetY_, minY, 0);
+    offsetX_ = std::clamp(offsetX_, minX, 0);
+}
+
+void VirtualTree::SetOffsetX(int offset) { SetOffsetXY(offset, offsetY_); }
+void VirtualTree::SetOffsetY(int offset) { SetOffsetXY(offsetX_, offset); }
+
+void VirtualTree::SetOffsetXY(int x, int y) {
+    const int oldX = offsetX_, oldY = offsetY_;
+    offsetX_ = x;
+    offsetY_ = y;
+    ClampOffsets();
+    if (offsetX_ == oldX && offsetY_ == oldY) return;
+    // An editor left where the cell was would edit the wrong row.
+    EndEditNode();
+    UpdateScrollBars();
+    Invalidate();
+    if (OnScroll) OnScroll(*this, offsetX_ - oldX, offsetY_ - oldY);
+}
+
+TreeNode* VirtualTree::NodeAt(int y) {
+    if (y < RowsTop()) return nullptr;
+    const int row = (y - RowsTop() - offsetY_) / nodeHeight_;
+    const auto& rows = nodes_.VisibleRows();
+    return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)] : nullptr;
+}
+
+RECT VirtualTree::CellRect(TreeNode* node, int column) {
+    const int row = nodes_.VisibleRowOf(node);
+    if (row < 0) return RECT{};
+    const int top = RowsTop() + offsetY_ + row * nodeHeight_;
+    if (header_.Count() == 0 || column == NoColumn) return RECT{0, top, std::max(ClientWidth(), ContentWidth()), top + nodeHeight_};
+    const TreeColumn* c = header_.Column(column);
+    if (!c || !c->options.visible) return RECT{};
+    const int left = header_.ColumnLeftOnClient(column, offsetX_);
+    return RECT{left, top, left + c->width, top + nodeHeight_};
+}
+
+void VirtualTree::ScrollIntoView(TreeNode* node) {
+    const int row = nodes_.VisibleRowOf(node);
+    if (row < 0) return;
+    const int top = row * nodeHeight_;
+    int y = offsetY_;
+    if (top + y < 0) y = -top;
+    else if (top + nodeHeight_ + y > RowsHeight()) y = RowsHeight() - top - nodeHeight_;
+    SetOffsetY(y);
+}
+
+void VirtualTree::ScrollColumnIntoView(int column) {
+    const TreeColumn* c = header_.Column(column);
+    if (!c || !c->options.visible || header_.IsFixed(column)) return;
+    const int left = header_.ColumnLeft(column), fixed = header_.FixedWidth();
+    int x = offsetX_;
+    if (left + x < fixed) x = fixed - left;
+    else if (left + c->width + x > ClientWidth()) x = ClientWidth() - left - c->width;
+    SetOffsetX(x);
+}
+
+void VirtualTree::Changed() {
+    if (Updating()) {
+        changedWhileUpdating_ = true;
+        return;
+    }
+    Invalidate();
+}
+
+void VirtualTree::StructureChanged() {
+    if (Updating()) {
+        changedWhileUpdating_ = true;
+        return;
+    }
+    const int oldX = offsetX_, oldY = offsetY_;
+    ClampOffsets();
+    UpdateScrollBars();
+    Invalidate();
+    if ((oldX != offsetX_ || oldY != offsetY_) && OnScroll) OnScroll(*this, offsetX_ - oldX, offsetY_ - oldY);
+}
+
+void VirtualTree::EndUpdate() {
+    if (updateCount_ == 0 || --updateCount_ > 0) return;
+    if (!changedWhileUpdating_) return;
+    changedWhileUpdating_ = false;
+    StructureChanged();
+}
+
+void VirtualTree::Resized() {
+    WinControl::Resized();
+    if (editLink_) EndEditNode();
+    StructureChanged();
+}
+
+void VirtualTree::UpdateScrollBars() {
+    if (!HandleAllocated()) return;
+    const auto update = [this](int bar, bool wanted, int content, int page, int offset) {
+        if (!wanted || content <= page) {
+            ShowScrollBar(hwnd_, bar, FALSE);
+            return;
+        }
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMax = content - 1;
+        info.nPage = static_cast<UINT>(page);
+        info.nPos = -offset;
+        SetScrollInfo(hwnd_, bar, &info, TRUE);
+        ShowScrollBar(hwnd_, bar, TRUE);
+    };
+    update(SB_VERT, options.vertScrollBar, ContentHeight(), RowsHeight(), offsetY_);
+    update(SB_HORZ, options.horzScrollBar, ContentWidth(), ClientWidth(), offsetX_);
+}
+
+void VirtualTree::Scrolled(UINT bar, WORD code) {
+    const bool vertical = bar == SB_VERT;
+    const int line = vertical ? nodeHeight_ : 16;
+    const int page = vertical ? RowsPerPage() * nodeHeight_ : ClientWidth();
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(hwnd_, static_cast<int>(bar), &info);
+    int position = vertical ? -offsetY_ : -offsetX_;
+    switch (code) {
+        case SB_LINEUP: position -= line; break;
+        case SB_LINEDOWN: position += line; break;
+        case SB_PAGEUP: position -= page; break;
+        case SB_PAGEDOWN: position += page; break;
+        case SB_TOP: position = 0; break;
+        case SB_BOTTOM: position = info.nMax; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: position = info.nTrackPos; break;
+        default: return;
+    }
+    vertical ? SetOffsetY(-position) : SetOffsetX(-position);
+}
+
+void VirtualTree::Wheel(int delta, bool horizontal) {
+    const int step = delta * kWheelRows * nodeHeight_ / WHEEL_DELTA;
+    horizontal ? SetOffsetX(offsetX_ - step) : SetOffsetY(offsetY_ + step);
+}
+
+// ---- editing -------------------------------------------------------------------------------------------------
+
+bool VirtualTree::EditNode(TreeNode* node, int column) {
+    if (!node || !OnCreateEditor) return false;
+    if (editLink_ && !EndEditNode()) return false;
+    if (editTimer_) editTimer_->SetEnabled(false);
+    std::shared_ptr<TreeEditLink> link;
+    OnCreateEditor(*this, node, column, link);
+    if (!link || !link->PrepareEdit(*this, node, column)) return false;
+    ScrollIntoView(node);
+    if (!IsWindowVisible(Handle())) return false;
+    editLink_ = link;
+    editNode_ = node;
+    editColumn_ = column;
+    link->SetBounds(CellRect(node, column));
+    if (!link->BeginEdit()) {
+        editLink_.reset();
+        editNode_ = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool VirtualTree::EndEditNode() {
+    if (!editLink_) return true;
+    if (endingEdit_) return false;
+    endingEdit_ = true;
+    const std::shared_ptr<TreeEditLink> link = editLink_;
+    const bool ended = link->EndEdit();
+    endingEdit_ = false;
+    if (!ended) return false;
+    if (editLink_ == link) {
+        editLink_.reset();
+        editNode_ = nullptr;
+        editColumn_ = NoColumn;
+    }
+    Invalidate();
+    return true;
+}
+
+void VirtualTree::CancelEditNode() {
+    if (!editLink_) return;
+    const std::shared_ptr<TreeEditLink> link = std::move(editLink_);
+    editNode_ = nullptr;
+    editColumn_ = NoColumn;
+    link->CancelEdit();
+    Invalidate();
+}
+
+void VirtualTree::StartEditTimer() {
+    if (!editTimer_) {
+        editTimer_ = std::make_unique<Timer>(nullptr);
+        editTimer_->OnTimer = [this](Timer*) { EditTimerFired(); };
+    }
+    editTimer_->SetEnabled(false);
+    editTimer_->SetInterval(std::max<UINT>(editDelay_, 1));
+    editTimer_->SetEnabled(true);
+}
+
+void VirtualTree::EditTimerFired() {
+    editTimer_->SetEnabled(false);
+    if (focusedNode_ && Focused()) EditNode(focusedNode_, focusedColumn_);
+}
+
+// ---- mouse -------------------------------------------------------------------------------------------------
+
+bool VirtualTree::OnCheckBox(TreeNode* node, int x) {
+    if (!options.checkSupport || !node || node->checkType_ != CheckType::CheckBox) return false;
+    const int column = header_.Count() == 0 ? NoColumn : 0;
+    if (column != NoColumn && (!header_.Column(0)->options.visible)) return false;
+    const int left = (column == NoColumn ? offsetX_ : header_.ColumnLeftOnClient(0, offsetX_)) + CellIndent(node, column);
+    return x >= left && x < left + 16;
+}
+
+bool VirtualTree::OnExpandButton(TreeNode* node, int x) {
+    // No tree lines or buttons are drawn: the screens' two levels expand by
+    // double click or keys.
+    (void)node;
+    (void)x;
+    return false;
+}
+
+void VirtualTree::ToggleCheck(TreeNode* node) {
+    if (!options.checkSupport || !node) return;
+    nodes_.EnsureInitialized(node);
+    if (node->checkType_ != CheckType::CheckBox) return;
+    node->checkState_ = node->checkState_ == CheckState::Checked ? CheckState::Unchecked : CheckState::Checked;
+    Changed();
+    if (OnChecked) OnChecked(*this, node);
+}
+
+void VirtualTree::ClickNode(TreeNode* node, int column, MouseButton button, ShiftState shift) {
+    if (button == MouseButton::Right) {
+        if (!options.rightClickSelect) return;
+        if (node->Selected()) {
+            SetFocusedNode(node);
+            return;
+        }
+        shift.ctrl = shift.shift = false;
+    }
+    if (options.extendedFocus && column != NoColumn) SetFocusedColumn(column);
+    if (options.multiSelect && shift.shift && anchorNode_) {
+        SelectRange(anchorNode_, node, shift.ctrl);
+    } else if (options.multiSelect && shift.ctrl) {
+        SetSelected(node, !node->Selected());
+        anchorNode_ = node;
+    } else {
+        SelectRange(node, node, false);
+        anchorNode_ = node;
+    }
+    SetFocusedNode(node);
+}
+
+void VirtualTree::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
+    const bool afterDblClick = std::exchange(dblClicked_, false);
+    editOnRelease_ = false;
+    if (editTimer_) editTimer_->SetEnabled(false);
+    if (CanFocus() && !Focused()) SetFocus();
+    if (y < RowsTop()) {
+        MouseDownOnHeader(button, shift, x, y);
+        WinControl::MouseDown(button, shift, x, y);
+        return;
+    }
+    if (editLink_ && !EndEditNode()) return;
+    TreeNode* node = NodeAt(y);
+    const int column = header_.Count() == 0 ? NoColumn : header_.ColumnAt(x, offsetX_);
+    if (!node) {
+        if (button == MouseButton::Left && !shift.ctrl && !shift.shift) ClearSelection();
+    } else if (button == MouseButton::Left && OnCheckBox(node, x)) {
+        ToggleCheck(node);
+    } else {
+        const bool wasFocusedCell = node == focusedNode_ && column == focusedColumn_ && node->Selected();
+        ClickNode(node, column, button, shift);
+        editOnRelease_ = button == MouseButton::Left && options.editable && wasFocusedCell && !afterDblClick &&
+                         !shift.ctrl && !shift.shift;
+    }
+    WinControl::MouseDown(button, shift, x, y);
+}
+
+void VirtualTree::MouseDownOnHeader(MouseButton button, ShiftState shift, int x, int y) {
+    (void)shift;
+    (void)y;
+    if (button != MouseButton::Left) return;
+    const int edge = header_.options.columnResize ? header_.ColumnEdgeAt(x, offsetX_) : NoColumn;
+    if (edge != NoColumn) {
+        EndEditNode();
+        drag_ = std::make_unique<HeaderDrag>(HeaderDrag{edge, x, header_.Column(edge)->width});
+        return;
+    }
+    const int column = header_.ColumnAt(x, offsetX_);
+    if (column != NoColumn && header_.Column(column)->options.clickable) {
+        pressedColumn_ = column;
+        Invalidate();
+    }
+}
+
+void VirtualTree::MouseMove(ShiftState shift, int x, int y) {
+    if (drag_) {
+        TreeColumn* c = header_.Column(drag_->column);
+        const int width = std::max(c->minWidth, drag_->startWidth + x - drag_->startX);
+        if (width != c->width) {
+            c->width = width;
+            StructureChanged();
+            if (OnColumnResize) OnColumnResize(*this, drag_->column);
+        }
+    }
+    WinControl::MouseMove(shift, x, y);
+}
+
+void VirtualTree::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
+    if (drag_) {
+        drag_.reset();
+    } else if (pressedColumn_ != NoColumn) {
+        const int column = std::exchange(pressedColumn_, NoColumn);
+        Invalidate();
+        if (y < RowsTop() && y >= 0 && header_.ColumnAt(x, offsetX_) == column && OnHeaderClick)
+            OnHeaderClick(*this, column, button, shift, x, y);
+    } else if (editOnRelease_) {
+        editOnRelease_ = false;
+        if (NodeAt(y) == focusedNode_) StartEditTimer();
+    }
+    WinControl::MouseUp(button, shift, x, y);
+}
+
+void VirtualTree::DblClick() {
+    dblClicked_ = true;
+    editOnRelease_ = false;
+    if (editTimer_) editTimer_->SetEnabled(false);
+    const POINT p = dblClickAt_;
+    if (p.y < RowsTop()) {
+        const int edge = header_.options.dblClickResize ? header_.ColumnEdgeAt(p.x, offsetX_) : NoColumn;
+        if (edge != NoColumn) AutoFitColumn(edge);
+        return;
+    }
+    if (options.toggleOnDblClick && focusedNode_) {
+        nodes_.EnsureInitialized(focusedNode_);
+        if (focusedNode_->HasChildren()) SetExpanded(focusedNode_, !focusedNode_->Expanded());
+    }
+    WinControl::DblClick();
+}
+
+void VirtualTree::AutoFitColumn(int column) {
+    TreeColumn* c = header_.Column(column);
+    if (!c || !HandleAllocated()) return;
+    HDC dc = GetDC(hwnd_);
+    int width = c->minWidth;
+    {
+        Canvas canvas(dc);
+        canvas.SetFont(header_.font);
+        width = std::max<int>(width, canvas.TextExtent(c->text).cx + 2 * textMargin);
+        canvas.SetFont(GetFont());
+        std::wstring text;
+        for (TreeNode* node : nodes_.VisibleRows()) {
+            text.clear();
+            nodes_.EnsureInitialized(node);
+            if (OnGetText) OnGetText(*this, node, column, TextType::Normal, text);
+            width = std::max<int>(width, canvas.TextExtent(text).cx + 2 * textMargin + CellIndent(node, column));
+        }
+    }
+    ReleaseDC(hwnd_, dc);
+    if (width == c->width) return;
+    c->width = width;
+    StructureChanged();
+    if (OnColumnResize) OnColumnResize(*this, column);
+}
+
+// ---- keys ----------------------------------------------------------------------------------------------------
+
+void VirtualTree::MoveFocusBy(int rows, ShiftState shift) {
+    const auto& visible = nodes_.VisibleRows();
+    if (visible.empty()) return;
+    const int current = focusedNode_ ? nodes_.VisibleRowOf(focusedNode_) : -1;
+    const int last = static_cast<int>(visible.size()) - 1;
+    const int target = current < 0 ? 0 : std::clamp(current + rows, 0, last);
+    TreeNode* node = visible[static_cast<std::size_t>(target)];
+    if (node == focusedNode_ && node->Selected()) return;
+    if (shift.ctrl && options.multiSelect) {
+        SetFocusedNode(node);
+        return;
+    }
+    if (shift.shift && options.multiSelect) {
+        if (!anchorNode_) anchorNode_ = focusedNode_ ? focusedNode_ : node;
+        SelectRange(anchorNode_, node, false);
+    } else {
+        SelectRange(node, node, false);
+        anchorNode_ = node;
+    }
+    SetFocusedNode(node);
+}
+
+void VirtualTree::KeyDown(WORD& key, ShiftState shift) {
+    WinControl::KeyDown(key, shift);
+    const int rowCount = static_cast<int>(VisibleCount());
+    switch (key) {
+        case VK_UP: MoveFocusBy(-1, shift); break;
+        case VK_DOWN: MoveFocusBy(1, shift); break;
+        case VK_PRIOR: MoveFocusBy(-RowsPerPage(), shift); break;
+        case VK_NEXT: MoveFocusBy(RowsPerPage(), shift); break;
+        case VK_HOME: MoveFocusBy(-rowCount, shift); break;
+        case VK_END: MoveFocusBy(rowCount, shift); break;
+        case VK_LEFT:
+        case VK_RIGHT: {
+            const bool right = key == VK_RIGHT;
+            if (options.extendedFocus && header_.Count() > 0) {
+                const std::vector<int> shown = header_.VisibleColumns();
+                auto at = std::find(shown.begin(), shown.end(), focusedColumn_);
+                if (at == shown.end()) SetFocusedColumn(shown.empty() ? NoColumn : shown.front());
+                else if (right && at + 1 != shown.end()) SetFocusedColumn(*(at + 1));
+                else if (!right && at != shown.begin()) SetFocusedColumn(*(at - 1));
+            } else if (focusedNode_) {
+                nodes_.EnsureInitialized(focusedNode_);
+                if (focusedNode_->HasChildren() && focusedNode_->Expanded() != right) SetExpanded(focusedNode_, right);
+                else if (!right && NodeParent(focusedNode_)) MoveFocusBy(nodes_.VisibleRowOf(focusedNode_->Parent()) - nodes_.VisibleRowOf(focusedNode_), ShiftState{});
+                else SetOffsetX(offsetX_ + (right ? -16 : 16));
+            }
+            break;
+        }
+        case 'A':
+            if (!shift.ctrl) return;
+            SelectAll();
+            break;
+        case VK_F2:
+            if (focusedNode_ && options.editable) EditNode(focusedNode_, focusedColumn_);
+            break;
+        default:
+            return;
+    }
+    key = 0;
+}
+
+// ---- the window ------------------------------------------------------------------------------------------------
+
+LRESULT VirtualTree::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (OnMessage) {
+        LRESULT result = 0;
+        if (OnMessage(message, wParam, lParam, result)) return result;
+    }
+    switch (message) {
+        case WM_KEYDOWN:
+            // Space toggles the check box once per press: the key's
+            // repeats (bit 30 set) leave it alone.
+            if (wParam == VK_SPACE && options.checkSupport && focusedNode_) {
+                if (!(lParam & (1 << 30))) ToggleCheck(focusedNode_);
+                return 0;
+            }
+            return WinControl::WndProc(message, wParam, lParam);
+        case WM_LBUTTONDBLCLK:
+            dblClickAt_ = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            return WinControl::WndProc(message, wParam, lParam);
+        case WM_MOUSEWHEEL:
+            Wheel(GET_WHEEL_DELTA_WPARAM(wParam), (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0);
+            return 0;
+        case WM_MOUSEHWHEEL:
+            Wheel(-GET_WHEEL_DELTA_WPARAM(wParam), true);
+            return 0;
+        case WM_VSCROLL:
+        case WM_HSCROLL:
+            Scrolled(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wParam));
+            return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            // The selection's colour follows the focus.
+            Invalidate();
+            return WinControl::WndProc(message, wParam, lParam);
+        case WM_CAPTURECHANGED:
+            drag_.reset();
+            if (pressedColumn_ != NoColumn) {
+                pressedColumn_ = NoColumn;
+                Invalidate();
+            }
+            return WinControl::WndProc(message, wParam, lParam);
+        case WM_SETCURSOR:
+            if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == hwnd_) {
+                POINT p;
+                GetCursorPos(&p);
+                ::ScreenToClient(hwnd_, &p);
+                if (drag_ || (p.y < RowsTop() && header_.options.columnResize &&
+                              header_.ColumnEdgeAt(p.x, offsetX_) != NoColumn)) {
+                    ::SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+                    return TRUE;
+                }
+            }
+            return WinControl::WndProc(message, wParam, lParam);
+        default:
+            return WinControl::WndProc(message, wParam, lParam);
+    }
+}
