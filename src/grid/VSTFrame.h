@@ -1,0 +1,82 @@
+#pragma once
+// The list grid's frame: the main tree over the footer tree, the select-all
+// box on the header, and two range bars of our own in place of the trees'
+// bars. The frame keeps the bars and both trees' offsets together and lays
+// the bars out by the content's size.
+//
+// Offsets and bar positions: a bar's position is the number of pixels
+// scrolled, the trees' offsets are the same numbers negated. Moving a bar
+// (user or code: the bars fire OnChange for both) moves the trees; a tree that
+// scrolls by itself (wheel, keys, focus) moves the bars. Layout fires no
+// event of the grid.
+#include <windows.h>
+
+#include "controls/QuorPanel.h"
+#include "grid/SelectAllBox.h"
+#include "platform/ImageList.h"
+#include "platform/WinControl.h"
+#include "platform/tree/RangeBar.h"
+#include "platform/tree/VirtualTree.h"
+
+// Posted to the frame: edit the cell (wParam the node, lParam the column).
+constexpr UINT WM_VST_EDITCELL = 0x70A;
+// Posted to the main tree by a cell editor moving to a column out of sight:
+// wParam the new horizontal offset as a positive number of pixels.
+constexpr UINT WM_VST_SCROLLEDIT = 0x70B;
+
+class TVSTFrame : public WinControl {
+public:
+    explicit TVSTFrame(Component* owner);
+    void BeforeDestruction() override;
+
+    TQuorPanel* QuorPanel4 = nullptr;
+    RangeBar* RangeBar2 = nullptr;
+    TQuorPanel* QuorPanel1 = nullptr;
+    VirtualTree* vstMain = nullptr;
+    VirtualTree* vstFooter = nullptr;
+    SelectAllBox* chkSelectAll = nullptr;
+    TQuorPanel* VBarPanel = nullptr;
+    RangeBar* RangeBar1 = nullptr;
+    ImageList* ilTreeImages = nullptr;
+
+    // The main tree emptied and the select-all box unticked.
+    void Clear();
+    // Content size, bars shown or hidden, their ranges.
+    void LayoutContent();
+    int ContentWidth() const { return contentWidth_; }
+    int ContentHeight() const { return contentHeight_; }
+
+    // The height the footer takes out of the frame: nothing while hidden.
+    int FooterHeight() const;
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Resized() override;
+
+private:
+    void BuildComponents();
+    void HookTrees();
+    bool MainMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool FooterMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void VerticalBarMoved();
+    void HorizontalBarMoved();
+    void MainScrolled();
+    void FooterScrolled();
+    void MainWheeled();
+    void FooterWheeled();
+    void ColumnResized(int column);
+    void EditCell(WPARAM node, LPARAM column);
+    void ScrollEdit(WPARAM offset);
+    void UpdateBarWindows();
+    bool HasNode(TreeNode* node) const;
+
+    // Blocks nested handling while one scroll is carried to the others.
+    bool reentrant_ = false;
+    // Set while the tree handles a wheel turn: the bars it moves then must
+    // not move the trees back.
+    bool wheel_ = false;
+    // The wheel message sent on to the tree itself.
+    bool forwardingWheel_ = false;
+    int contentWidth_ = 0;
+    int contentHeight_ = 0;
+};

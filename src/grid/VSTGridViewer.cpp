@@ -1,0 +1,345 @@
+#include "grid/VSTGridViewer.h"
+
+#include "frame/Logging.h"
+#include "frame/ServiceAccess.h"
+#include "platform/AnsiText.h"
+#include "platform/ModuleError.h"
+
+namespace {
+
+// The later screens' header font: 9 point "微软雅黑".
+void SetStyleTwoHeaderFont(TreeHeader& header) {
+    Font font = header.font;
+    font.SetCharset(ANSI_CHARSET);
+    font.SetHeight(-13);
+    font.SetName(L"微软雅黑");
+    font.SetSize(9);
+    header.font = font;
+}
+
+void ShowToUser(const std::wstring& text) {
+    try {
+        if (ComPtr<IUIService> ui = UIService()) ui->ShowMsg(text.c_str(), 0);
+    } catch (...) {
+        LogError(L"[TVSTGridViewer.BuildColumns]" + text);
+    }
+}
+
+TQuorPanel* Required(TQuorPanel* parent) {
+    if (!parent) throw ModuleError(L"AParent can not nil!");
+    return parent;
+}
+
+// Keeps a tree's column-resize hook off for a span and puts it back after,
+// whatever happens: rebuilding the columns resizes them.
+class ColumnResizeOff {
+public:
+    explicit ColumnResizeOff(VirtualTree& tree) : tree_(tree), saved_(std::move(tree.OnColumnResize)) {
+        tree_.OnColumnResize = nullptr;
+    }
+    ~ColumnResizeOff() { tree_.OnColumnResize = std::move(saved_); }
+    ColumnResizeOff(const ColumnResizeOff&) = delete;
+    ColumnResizeOff& operator=(const ColumnResizeOff&) = delete;
+
+private:
+    VirtualTree& tree_;
+    VirtualTree::ColumnEvent saved_;
+};
+
+}  // namespace
+
+// ---- events ----------------------------------------------------------------------------------------------------
+
+TVSTEvents::TVSTEvents(TVSTGridViewer& grid, VirtualTree& tree) : grid_(grid), tree_(tree) {
+    tree_.OnClick = [this](Control*) { grid_.MainViewer().Clicked(); };
+    tree_.OnDblClick = [this](Control*) { grid_.MainViewer().DblClicked(); };
+}
+
+void TVSTEvents::SetOnChecked(VirtualTree::TreeEvent handler) {
+    onChecked_ = std::move(handler);
+    if (onChecked_) tree_.OnChecked = onChecked_;
+    else tree_.OnChecked = [this](VirtualTree&, TreeNode* node) { grid_.MainViewer().NodeChecked(node); };
+}
+
+void TVSTEvents::SetOnRowClick(RowEvent handler) {
+    onRowClick_ = std::move(handler);
+    tree_.OnClick = [this](Control*) { grid_.MainViewer().Clicked(); };
+}
+
+void TVSTEvents::SetOnRowDblClick(RowEvent handler) {
+    onRowDblClick_ = std::move(handler);
+    tree_.OnDblClick = [this](Control*) { grid_.MainViewer().DblClicked(); };
+}
+
+void TVSTEvents::SetOnGetCellText(GetCellTextEvent handler) {
+    onGetCellText_ = std::move(handler);
+    if (!onGetCellText_) {
+        tree_.OnGetText = nullptr;
+        return;
+    }
+    tree_.OnGetText = [this](VirtualTree& tree, TreeNode* node, int column, TextType, std::wstring& text) {
+        onGetCellText_(grid_.ParentRowOf(node), grid_.RowOf(node), tree.GetNodeLevel(node), column, text);
+    };
+}
+
+void TVSTEvents::SetOnInitChildren(InitChildrenEvent handler) {
+    onInitChildren_ = std::move(handler);
+    if (!onInitChildren_) {
+        tree_.OnInitChildren = nullptr;
+        return;
+    }
+    tree_.OnInitChildren = [this](VirtualTree&, TreeNode* node, unsigned& count) {
+        onInitChildren_(grid_.ParentRowOf(node), grid_.RowOf(node), count);
+    };
+}
+
+void TVSTEvents::SetOnInitNode(VirtualTree::InitNodeEvent handler) {
+    onInitNode_ = std::move(handler);
+    tree_.OnInitNode = onInitNode_;
+}
+
+// ---- options and colours ------------------------------------------------------------------------------------------
+
+TVSTFuncOptions::TVSTFuncOptions(TVSTGridViewer& grid)
+    : grid_(grid), footerHeight_(grid.Frame().vstFooter->Height()) {
+    SetSortEnabled(true);
+}
+
+void TVSTFuncOptions::SetCheckSupport(bool value) {
+    checkSupport_ = value;
+    VirtualTree& tree = *grid_.Frame().vstMain;
+    tree.options.checkSupport = value;
+    if (value) tree.OnChange = [this](VirtualTree&, TreeNode* node) { grid_.MainViewer().SelectionChanged(node); };
+}
+
+void TVSTFuncOptions::SetSortEnabled(bool value) {
+    sortEnabled_ = value;
+    VirtualTree& tree = *grid_.Frame().vstMain;
+    if (!value) {
+        tree.OnHeaderClick = nullptr;
+        tree.OnCompareNodes = nullptr;
+        return;
+    }
+    tree.OnHeaderClick = [this](VirtualTree&, int column, MouseButton button, ShiftState, int, int) {
+        grid_.MainViewer().HeaderClick(column, button);
+    };
+    tree.OnCompareNodes = [this](VirtualTree&, TreeNode* a, TreeNode* b, int column, int& result) {
+        result = grid_.MainViewer().CompareNodes(a, b, column);
+    };
+}
+
+void TVSTFuncOptions::SetShowSelectAll(bool value) {
+    if (!checkSupport_) return;
+    selectAllShown_ = value;
+    TVSTFrame& frame = grid_.Frame();
+    frame.chkSelectAll->SetVisible(value);
+    if (!value) return;
+    if (TreeColumn* first = frame.vstMain->Header().Column(0)) first->alignment = TextAlign::Center;
+    frame.chkSelectAll->SetColor(grid_.Colors().HeaderColor());
+    frame.chkSelectAll->BringToFront();
+}
+
+void TVSTColors::SetHeaderColor(Color color) {
+    headerColor_ = color;
+    TVSTFrame& frame = grid_.Frame();
+    frame.vstMain->Header().background = color;
+    frame.chkSelectAll->SetColor(color);
+    frame.vstMain->Invalidate();
+}
+
+void TVSTColors::SetFooterColor(Color color) {
+    VirtualTree& footer = *grid_.Frame().vstFooter;
+    footer.SetColor(color);
+    footer.colors.focusedSelection = footer.colors.focusedSelectionBorder = color;
+    footer.colors.unfocusedSelection = footer.colors.unfocusedSelectionBorder = color;
+    footer.Invalidate();
+}
+
+void TVSTColors::SetGridLineColor(Color color) {
+    grid_.Frame().vstMain->colors.gridLine = color;
+    grid_.Frame().vstMain->Invalidate();
+}
+
+// ---- the grid -------------------------------------------------------------------------------------------------------
+
+TVSTGridViewer::TVSTGridViewer(TQuorPanel* parent)
+    : frame_(std::make_unique<TVSTFrame>(nullptr)), parent_(Required(parent)), values_(NewPropValueObject()) {
+    main_ = std::make_unique<TVSTMainViewer>(*this, *frame_->vstMain);
+    footer_ = std::make_unique<TVSTFooterViewer>(*this, *frame_->vstFooter);
+    events_ = std::make_unique<TVSTEvents>(*this, *frame_->vstMain);
+    colors_ = std::make_unique<TVSTColors>(*this);
+    options_ = std::make_unique<TVSTFuncOptions>(*this);
+    frame_->chkSelectAll->OnClick = [this](Control*) { main_->CheckAll(frame_->chkSelectAll->Checked()); };
+}
+
+TVSTGridViewer::~TVSTGridViewer() {
+    // The frame's windows go first, while everything their events reach
+    // still exists.
+    frame_->BeforeDestruction();
+    frame_.reset();
+}
+
+void TVSTGridViewer::SetValueObject(ComPtr<IPropValueObject> values) {
+    if (values) values_ = std::move(values);
+}
+
+void TVSTGridViewer::SetStyle(int style) {
+    if (style != 2) return;
+    style_ = main_->style = footer_->style = 2;
+    SetHeaderHeight(36);
+    colors_->SetHeaderColor(0xF2F2F2);
+    SetNodeHeight(36);
+    SetFooterHeight(36);
+    colors_->SetFooterColor(0xF4FEFF);
+    colors_->SetGridLineColor(0xE0E0E0);
+    frame_->vstMain->lineStyle = LineStyle::Solid;
+    SetStyleTwoHeaderFont(frame_->vstMain->Header());
+}
+
+void TVSTGridViewer::SetNodeHeight(int height) {
+    frame_->vstMain->SetDefaultNodeHeight(height);
+    frame_->RangeBar1->SetIncrement(frame_->vstMain->DefaultNodeHeight());
+}
+
+void TVSTGridViewer::SetHeaderHeight(int height) { frame_->vstMain->Header().SetHeight(height); }
+
+void TVSTGridViewer::SetFooterHeight(int height) {
+    frame_->vstFooter->SetDefaultNodeHeight(height);
+    frame_->vstFooter->SetHeight(height + 2);
+}
+
+IUnknown* TVSTGridViewer::RowOf(TreeNode* node) { return node ? frame_->vstMain->NodeData(node) : nullptr; }
+
+IUnknown* TVSTGridViewer::ParentRowOf(TreeNode* node) { return RowOf(frame_->vstMain->NodeParent(node)); }
+
+IUnknown* TVSTGridViewer::GetFocusedRow() { return RowOf(frame_->vstMain->FocusedNode()); }
+
+const GridRows& TVSTGridViewer::GetSelectedRows() { return main_->SelectedRows(); }
+
+void TVSTGridViewer::SetSelectAllChecked(bool checked) { frame_->chkSelectAll->SetChecked(checked); }
+
+void TVSTGridViewer::BeginUpdate() {
+    frame_->vstMain->BeginUpdate();
+    frame_->Clear();
+    frame_->vstFooter->BeginUpdate();
+}
+
+void TVSTGridViewer::EndUpdate() {
+    frame_->vstMain->EndUpdate();
+    frame_->vstFooter->EndUpdate();
+}
+
+void TVSTGridViewer::BuildColumns() {
+    ColumnResizeOff resizeOff(*frame_->vstMain);
+    BeginUpdate();
+    try {
+        BuildMainColumns();
+        BuildFooterColumns();
+        if (options_->CheckSupport()) frame_->chkSelectAll->SetVisible(options_->SelectAllShown());
+        frame_->SetParent(parent_);
+        frame_->SetAlign(Align::Client);
+        frame_->chkSelectAll->BringToFront();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TVSTGridViewer::BuildMainColumns() {
+    VirtualTree& tree = *frame_->vstMain;
+    TreeHeader& header = tree.Header();
+    try {
+        header.Clear();
+    } catch (...) {
+        ShowToUser(CurrentExceptionMessage());
+    }
+    bool leadingFixed = true, anyVisible = false;
+    int fixedCount = 0;
+    for (std::size_t i = 0; i < Columns.Count(); ++i) {
+        const TVSTColumn& definition = *Columns.GetItem(i);
+        TreeColumn& column = header.Add();
+        column.text = definition.Caption();
+        column.width = definition.Width();
+        column.alignment = definition.Alignment();
+        column.color = definition.color;
+        column.hint = FromAnsi(definition.FieldName());
+        column.options.visible = definition.Visible();
+        leadingFixed = leadingFixed && definition.Fixed();
+        column.options.fixed = leadingFixed;
+        if (leadingFixed) ++fixedCount;
+        anyVisible = anyVisible || definition.Visible();
+    }
+    main_->fixedColumns = fixedCount;
+    if (!anyVisible) {
+        tree.Clear();
+        tree.OnInitNode = nullptr;
+        tree.OnGetText = nullptr;
+        tree.SetRootNodeCount(0);
+        header.options.visible = false;
+        return;
+    }
+    BindRows();
+}
+
+void TVSTGridViewer::BuildFooterColumns() {
+    VirtualTree& tree = *frame_->vstFooter;
+    TreeHeader& header = tree.Header();
+    try {
+        header.Clear();
+    } catch (...) {
+        LogError(CurrentExceptionMessage());
+    }
+    bool anyVisible = false;
+    for (TVSTFooterColumn* definition : Columns.FooterColumns()) {
+        const TVSTColumn& owner = *definition->Column();
+        const TreeColumn& main = *frame_->vstMain->Header().Column(header.Count());
+        TreeColumn& column = header.Add();
+        column.text = owner.Caption();
+        column.width = owner.Width();
+        column.alignment = definition->Alignment();
+        column.options.clickable = column.options.enabled = false;
+        column.options.visible = main.options.visible;
+        column.options.fixed = main.options.fixed;
+        anyVisible = anyVisible || column.options.visible;
+    }
+    footer_->fixedColumns = main_->fixedColumns;
+    tree.SetRootNodeCount(anyVisible ? 1 : 0);
+}
+
+void TVSTGridViewer::BindRows() {
+    VirtualTree& tree = *frame_->vstMain;
+    tree.Header().options.visible = true;
+    if (!events_->OnInitNode()) {
+        tree.OnInitNode = [this](VirtualTree&, TreeNode* parent, TreeNode* node, InitialNodeStates& states) {
+            main_->InitNode(parent, node, states);
+        };
+        // Nodes kept from an earlier binding take the rows now in their place.
+        const unsigned kept = std::min<unsigned>(tree.RootNodeCount(), static_cast<unsigned>(Rows.size()));
+        for (unsigned i = 0; i < kept; ++i)
+            if (TreeNode* node = tree.RootChild(i); node->Initialized()) tree.SetNodeData(node, Rows[i].Get());
+    }
+    if (!events_->OnGetCellText()) {
+        tree.OnGetText = [this](VirtualTree&, TreeNode* node, int column, TextType, std::wstring& text) {
+            text = main_->CellText(node, column);
+        };
+    }
+    tree.SetRootNodeCount(static_cast<unsigned>(Rows.size()));
+    if (Rows.empty()) frame_->Clear();
+}
+
+void TVSTGridViewer::RunSummary() {
+    std::vector<RowRef> rows;
+    rows.reserve(Rows.size());
+    for (const GridRow& row : Rows) rows.push_back(row.Get());
+    summary_.OnGetFooterValue = events_->OnGetFooterValue;
+    summary_.Execute(rows, Columns, *values_.Get());
+    frame_->vstFooter->Invalidate();
+}
+
+void TVSTGridViewer::Refresh() {
+    ColumnResizeOff resizeOff(*frame_->vstMain);
+    BindRows();
+    if (options_->SummaryEnabled()) RunSummary();
+    frame_->LayoutContent();
+}

@@ -1,0 +1,269 @@
+#pragma once
+// The list grid of every list screen: rows in the main tree, one summary row
+// in the footer tree under it, range bars that move both, check boxes with a
+// select-all box, sorting by a header click, and every value read through the
+// value object.
+//
+// Rows are counted references: the grid holds one in Rows and one in each
+// node's data, so a row the screen lets go of stays alive until the grid
+// drops it. The grid never changes a row, and frees none itself.
+//
+// Events fire on the user's actions: clicks, double-clicks, check boxes,
+// header clicks (OnSortChanged) and selection changes (OnSelectionChange,
+// also for a selection changed by code while check boxes are on). The text,
+// node, compare, footer and paint events fire whenever the grid needs what
+// they answer. SetSelectAllChecked and the setters fire nothing.
+#include <windows.h>
+#include <oleauto.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "contracts/ComPtr.h"
+#include "controls/QuorPanel.h"
+#include "grid/PropValueObject.h"
+#include "grid/VSTColumns.h"
+#include "grid/VSTFrame.h"
+
+class TVSTGridViewer;
+
+using GridRow = ComPtr<IUnknown>;
+using GridRows = std::vector<GridRow>;
+
+class TVSTEvents {
+public:
+    using GetCellTextEvent =
+        std::function<void(IUnknown* parentRow, IUnknown* row, int level, int column, std::wstring& text)>;
+    using InitNodeDataEvent = std::function<void(IUnknown* parentRow, GridRow& row, int level, unsigned index,
+                                                 bool& hasChildren)>;
+    using InitChildrenEvent = std::function<void(IUnknown* parentRow, IUnknown* row, unsigned& childCount)>;
+    using RowEvent = std::function<void(IUnknown* row, int level)>;
+    using SelectionChangeEvent = std::function<void(IUnknown* row)>;
+    using CreateEditorEvent =
+        std::function<void(IUnknown* row, int column, std::shared_ptr<TreeEditLink>& link)>;
+    using CompareValuesEvent =
+        std::function<void(const VARIANT& value1, const VARIANT& value2, int& result, const std::string& key)>;
+    using SortChangedEvent = std::function<void(TVSTColumn& column, bool ascending)>;
+
+    TVSTEvents(TVSTGridViewer& grid, VirtualTree& tree);
+
+    // Each also hooks the main tree's event of the same meaning.
+    void SetOnChecked(VirtualTree::TreeEvent handler);
+    void SetOnRowClick(RowEvent handler);
+    void SetOnRowDblClick(RowEvent handler);
+    void SetOnGetCellText(GetCellTextEvent handler);
+    void SetOnInitChildren(InitChildrenEvent handler);
+    void SetOnInitNode(VirtualTree::InitNodeEvent handler);
+
+    const VirtualTree::TreeEvent& OnChecked() const { return onChecked_; }
+    const RowEvent& OnRowClick() const { return onRowClick_; }
+    const RowEvent& OnRowDblClick() const { return onRowDblClick_; }
+    const GetCellTextEvent& OnGetCellText() const { return onGetCellText_; }
+    const InitChildrenEvent& OnInitChildren() const { return onInitChildren_; }
+    const VirtualTree::InitNodeEvent& OnInitNode() const { return onInitNode_; }
+
+    // Read by the grid when it needs them.
+    CreateEditorEvent OnCreateEditor;
+    SelectionChangeEvent OnSelectionChange;
+    InitNodeDataEvent OnInitNodeData;
+    CompareValuesEvent OnCompareValues;
+    TVSTDataSummary::FooterValueEvent OnGetFooterValue;
+    SortChangedEvent OnSortChanged;
+    VirtualTree::PaintTextEvent OnPaintText;
+
+private:
+    TVSTGridViewer& grid_;
+    VirtualTree& tree_;
+    VirtualTree::TreeEvent onChecked_;
+    RowEvent onRowClick_;
+    RowEvent onRowDblClick_;
+    GetCellTextEvent onGetCellText_;
+    InitChildrenEvent onInitChildren_;
+    VirtualTree::InitNodeEvent onInitNode_;
+};
+
+class TVSTFuncOptions {
+public:
+    explicit TVSTFuncOptions(TVSTGridViewer& grid);
+
+    bool CheckSupport() const { return checkSupport_; }
+    // On: the tree's check boxes and the check-follows-selection coupling.
+    // Off: only the tree's check support goes.
+    void SetCheckSupport(bool value);
+    bool SummaryEnabled() const { return summaryEnabled_; }
+    void SetSummaryEnabled(bool value) { summaryEnabled_ = value; }
+    int FooterHeight() const { return footerHeight_; }
+    bool SortEnabled() const { return sortEnabled_; }
+    // Installs or removes the header-click and compare hooks.
+    void SetSortEnabled(bool value);
+    bool SelectAllShown() const { return selectAllShown_; }
+    // Acts only while check boxes are on.
+    void SetShowSelectAll(bool value);
+
+private:
+    TVSTGridViewer& grid_;
+    bool checkSupport_ = false;
+    bool summaryEnabled_ = true;
+    int footerHeight_;
+    bool sortEnabled_ = false;
+    bool selectAllShown_ = false;
+};
+
+class TVSTColors {
+public:
+    explicit TVSTColors(TVSTGridViewer& grid) : grid_(grid) {}
+    Color HeaderColor() const { return headerColor_; }
+    // The header's fill, and the select-all box's colour.
+    void SetHeaderColor(Color color);
+    // The footer tree's colour and its selection colours.
+    void SetFooterColor(Color color);
+    // The main tree's grid lines.
+    void SetGridLineColor(Color color);
+
+private:
+    TVSTGridViewer& grid_;
+    Color headerColor_ = colors::BtnFace;
+};
+
+// The main tree's side of the grid: cell texts, painting, sorting, check
+// boxes and clicks.
+class TVSTMainViewer {
+public:
+    TVSTMainViewer(TVSTGridViewer& grid, VirtualTree& tree);
+
+    int style = 1;
+    int fixedColumns = 0;
+    std::wstring sortKey;
+    bool sortAscending = true;
+
+    // The grid's own cell text of a node's column.
+    std::wstring CellText(TreeNode* node, int column);
+    // Node i of the top level takes row i; the screen's OnInitNodeData may
+    // change it.
+    void InitNode(TreeNode* parent, TreeNode* node, InitialNodeStates& states);
+    // Rows of the selected nodes in tree order.
+    const GridRows& SelectedRows();
+
+    void HeaderClick(int column, MouseButton button);
+    int CompareNodes(TreeNode* node1, TreeNode* node2, int column);
+    void SelectionChanged(TreeNode* node);
+    void NodeChecked(TreeNode* node);
+    // Every top-level node checked or not, with the selection following it.
+    void CheckAll(bool checked);
+    void Clicked();
+    void DblClicked();
+    void ClearSortCache() { sortCache_.clear(); }
+
+private:
+    void HookTree();
+    void BeforeCellPaint(Canvas& canvas, TreeNode* node, int column, const RECT& cell);
+    void HeaderDraw(HeaderPaintInfo& info);
+    void PaintText(Canvas& canvas, TreeNode* node, int column);
+    void KeyDown(WORD key, ShiftState shift);
+    void MouseUp();
+    void MouseMove(int x);
+    void CreateEditor(TreeNode* node, int column, std::shared_ptr<TreeEditLink>& link);
+    const VARIANT* SortValue(TreeNode* node, const std::string& key);
+
+    TVSTGridViewer& grid_;
+    VirtualTree& tree_;
+    std::unique_ptr<GridRows> selected_;
+    // Each row's value read once per sort, not once per comparison; a value
+    // that could not be read is kept as a failure (nothing).
+    struct CachedValue {
+        bool ok = false;
+        VariantHolder value;
+    };
+    std::unordered_map<TreeNode*, CachedValue> sortCache_;
+    // Set while every node is checked at once: the coupling runs once after.
+    bool bulkChecking_ = false;
+};
+
+// The footer tree's side: the footer texts and their look.
+class TVSTFooterViewer {
+public:
+    TVSTFooterViewer(TVSTGridViewer& grid, VirtualTree& tree);
+    int style = 1;
+    int fixedColumns = 0;
+
+private:
+    void BeforeCellPaint(Canvas& canvas, int column, const RECT& cell);
+    void PaintText(Canvas& canvas, TreeNode* node, int column);
+
+    TVSTGridViewer& grid_;
+    VirtualTree& tree_;
+};
+
+class TVSTGridViewer {
+public:
+    // Raises ModuleError "AParent can not nil!" without a panel.
+    explicit TVSTGridViewer(TQuorPanel* parent);
+    ~TVSTGridViewer();
+    TVSTGridViewer(const TVSTGridViewer&) = delete;
+    TVSTGridViewer& operator=(const TVSTGridViewer&) = delete;
+
+    void SetValueObject(ComPtr<IPropValueObject> values);
+    IPropValueObject& ValueObject() const { return *values_.Get(); }
+    // Only 2 changes anything: the taller, lighter look of the later screens.
+    void SetStyle(int style);
+    int Style() const { return style_; }
+
+    // Header and footer columns from Columns; the frame goes onto the panel.
+    void BuildColumns();
+    // The main tree cleared (select-all unticked) inside an update of both
+    // trees; EndUpdate ends it.
+    void BeginUpdate();
+    void EndUpdate();
+    // Rows bound to the nodes, the footer computed, the frame laid out.
+    // Failures of the footer's handler, minimum, maximum and average raise.
+    void Refresh();
+
+    // Nothing when no node is focused.
+    IUnknown* GetFocusedRow();
+    // Owned by the grid, refilled at every call.
+    const GridRows& GetSelectedRows();
+    void SetSelectAllChecked(bool checked);
+
+    void SetNodeHeight(int height);
+    void SetHeaderHeight(int height);
+    void SetFooterHeight(int height);
+
+    // The rows of a node: its data, and the parent's.
+    IUnknown* RowOf(TreeNode* node);
+    IUnknown* ParentRowOf(TreeNode* node);
+    const std::vector<std::wstring>& FooterValues() const { return summary_.FooterValues(); }
+
+    bool editFlag = false;
+    GridRows Rows;
+    TVSTColumns Columns;
+
+    TVSTFrame& Frame() { return *frame_; }
+    TVSTEvents& Events() { return *events_; }
+    TVSTFuncOptions& Options() { return *options_; }
+    TVSTColors& Colors() { return *colors_; }
+    TVSTMainViewer& MainViewer() { return *main_; }
+    TQuorPanel* ParentPanel() const { return parent_; }
+
+private:
+    friend class TVSTFuncOptions;
+    friend class TVSTMainViewer;
+    void BuildMainColumns();
+    void BuildFooterColumns();
+    void BindRows();
+    void RunSummary();
+    void HookOwnEvents();
+
+    int style_ = 1;
+    std::unique_ptr<TVSTFrame> frame_;
+    TQuorPanel* parent_;
+    std::unique_ptr<TVSTMainViewer> main_;
+    std::unique_ptr<TVSTFooterViewer> footer_;
+    std::unique_ptr<TVSTEvents> events_;
+    ComPtr<IPropValueObject> values_;
+    std::unique_ptr<TVSTColors> colors_;
+    std::unique_ptr<TVSTFuncOptions> options_;
+    TVSTDataSummary summary_;
+};

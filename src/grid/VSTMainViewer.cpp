@@ -1,0 +1,318 @@
+// The main and the footer tree's sides of the list grid.
+#include <algorithm>
+#include <cwctype>
+
+#include "grid/PropertyEditLink.h"
+#include "grid/VSTGridViewer.h"
+#include "grid/ValueCompare.h"
+#include "platform/AnsiText.h"
+
+namespace {
+
+constexpr Color kOddRowColor = 0xF2F2F2;
+constexpr Color kReadOnlyCellColor = 0xF9F9F9;
+
+// The later screens' text font: 9 point "微软雅黑", black.
+const Font& StyleTwoFont() {
+    static const Font font = [] {
+        Font f;
+        f.SetCharset(ANSI_CHARSET);
+        f.SetHeight(-13);
+        f.SetName(L"微软雅黑");
+        f.SetSize(9);
+        f.SetColor(colors::Black);
+        return f;
+    }();
+    return font;
+}
+
+bool IsYes(std::wstring text) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+    return text == L"1" || text == L"true" || text == L"是";
+}
+
+std::string TrimUpper(const std::string& key) {
+    const auto first = key.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    std::string trimmed = key.substr(first, key.find_last_not_of(" \t\r\n") - first + 1);
+    for (char& c : trimmed)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return trimmed;
+}
+
+}  // namespace
+
+TVSTMainViewer::TVSTMainViewer(TVSTGridViewer& grid, VirtualTree& tree) : grid_(grid), tree_(tree) { HookTree(); }
+
+void TVSTMainViewer::HookTree() {
+    tree_.OnBeforeCellPaint = [this](VirtualTree&, Canvas& canvas, TreeNode* node, int column, const RECT& cell) {
+        BeforeCellPaint(canvas, node, column, cell);
+    };
+    tree_.OnAdvancedHeaderDraw = [this](VirtualTree&, HeaderPaintInfo& info) { HeaderDraw(info); };
+    tree_.OnPaintText = [this](VirtualTree& tree, Canvas& canvas, TreeNode* node, int column, TextType type) {
+        if (grid_.Events().OnPaintText) grid_.Events().OnPaintText(tree, canvas, node, column, type);
+        else PaintText(canvas, node, column);
+    };
+    tree_.OnChecked = [this](VirtualTree&, TreeNode* node) { NodeChecked(node); };
+    tree_.OnKeyDown = [this](Control*, WORD& key, ShiftState shift) { KeyDown(key, shift); };
+    tree_.OnMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { MouseUp(); };
+    tree_.OnMouseMove = [this](Control*, ShiftState, int x, int) { MouseMove(x); };
+    tree_.OnCreateEditor = [this](VirtualTree&, TreeNode* node, int column, std::shared_ptr<TreeEditLink>& link) {
+        CreateEditor(node, column, link);
+    };
+}
+
+// ---- rows and texts ----------------------------------------------------------------------------------------
+
+void TVSTMainViewer::InitNode(TreeNode* parent, TreeNode* node, InitialNodeStates& states) {
+    GridRow row;
+    if (!parent && node->Index() < grid_.Rows.size()) row = grid_.Rows[node->Index()];
+    if (const auto& initData = grid_.Events().OnInitNodeData) {
+        bool hasChildren = false;
+        initData(grid_.RowOf(parent), row, tree_.GetNodeLevel(node), node->Index(), hasChildren);
+        states.hasChildren = hasChildren;
+    }
+    tree_.SetNodeData(node, row.Get());
+    tree_.SetCheckType(node, grid_.Options().CheckSupport() ? CheckType::CheckBox : CheckType::None);
+}
+
+std::wstring TVSTMainViewer::CellText(TreeNode* node, int column) {
+    const TVSTColumn* definition = column >= 0 ? grid_.Columns.GetItem(static_cast<std::size_t>(column)) : nullptr;
+    if (!definition || definition->FieldName().empty()) return {};
+    IUnknown* row = grid_.RowOf(node);
+    if (!row) return {};
+    VariantHolder value;
+    grid_.ValueObject().GetValue(row, definition->FieldName().c_str(), value.Put());
+    std::wstring text = VariantToText(value.Get());
+    if (definition->displayKind == displaykinds::YesNo) text = IsYes(text) ? L"是" : L"否";
+    return text;
+}
+
+const GridRows& TVSTMainViewer::SelectedRows() {
+    if (!selected_) selected_ = std::make_unique<GridRows>();
+    selected_->clear();
+    for (TreeNode* node = tree_.GetFirstSelected(); node; node = tree_.GetNextSelected(node))
+        if (IUnknown* row = grid_.RowOf(node)) selected_->emplace_back(row);
+    return *selected_;
+}
+
+// ---- painting ---------------------------------------------------------------------------------------------------
+
+void TVSTMainViewer::BeforeCellPaint(Canvas& canvas, TreeNode* node, int column, const RECT& cell) {
+    const TVSTColumn* definition = column >= 0 ? grid_.Columns.GetItem(static_cast<std::size_t>(column)) : nullptr;
+    Color fill;
+    if (style == 2) {
+        if (grid_.editFlag) fill = definition && definition->editable ? colors::White : kReadOnlyCellColor;
+        else fill = node->Index() % 2 ? kOddRowColor : colors::White;
+    } else {
+        if (!definition) return;
+        fill = definition->color;
+    }
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(fill);
+    canvas.FillRect(cell);
+}
+
+void TVSTMainViewer::HeaderDraw(HeaderPaintInfo& info) {
+    Canvas& canvas = *info.canvas;
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(grid_.Colors().HeaderColor());
+    canvas.FillRect(info.rect);
+    RECT edge = info.rect;
+    DrawEdge(canvas.Handle(), &edge, BDR_RAISEDINNER, BF_RIGHT | BF_BOTTOM);
+}
+
+void TVSTMainViewer::PaintText(Canvas& canvas, TreeNode* node, int column) {
+    if (style == 2) {
+        canvas.SetFont(StyleTwoFont());
+    } else if (TVSTColumn* definition = column >= 0 ? grid_.Columns.GetItem(static_cast<std::size_t>(column)) : nullptr;
+               definition && definition->HasFont()) {
+        canvas.SetFont(definition->GetFont());
+    }
+    if (node->Selected()) canvas.GetFont().SetColor(colors::White);
+}
+
+// ---- sorting ----------------------------------------------------------------------------------------------------
+
+void TVSTMainViewer::HeaderClick(int column, MouseButton button) {
+    if (button != MouseButton::Left) return;
+    if (grid_.Options().CheckSupport() && column == 0) return;
+    TVSTColumn* definition = column >= 0 ? grid_.Columns.GetItem(static_cast<std::size_t>(column)) : nullptr;
+    if (!definition || definition->SortKind() >= sortkinds::NotSortable) return;
+    TreeHeader& header = tree_.Header();
+    if (header.sortColumn != column) {
+        header.sortColumn = column;
+        header.sortDirection = SortDirection::Ascending;
+    } else {
+        header.sortDirection =
+            header.sortDirection == SortDirection::Ascending ? SortDirection::Descending : SortDirection::Ascending;
+    }
+    const bool ascending = header.sortDirection == SortDirection::Ascending;
+    sortCache_.clear();
+    try {
+        tree_.SortTree(column, header.sortDirection);
+    } catch (...) {
+        sortCache_.clear();
+        throw;
+    }
+    sortCache_.clear();
+    if (grid_.Events().OnSortChanged) grid_.Events().OnSortChanged(*definition, ascending);
+    sortKey = FromAnsi(definition->FieldName());
+    sortAscending = ascending;
+}
+
+const VARIANT* TVSTMainViewer::SortValue(TreeNode* node, const std::string& key) {
+    auto [at, added] = sortCache_.try_emplace(node);
+    CachedValue& cached = at->second;
+    if (added) {
+        try {
+            grid_.ValueObject().GetValue(grid_.RowOf(node), key.c_str(), cached.value.Put());
+            cached.ok = true;
+        } catch (...) {
+            cached.ok = false;
+        }
+    }
+    return cached.ok ? &cached.value.Get() : nullptr;
+}
+
+int TVSTMainViewer::CompareNodes(TreeNode* node1, TreeNode* node2, int column) {
+    const TVSTColumn* definition = column >= 0 ? grid_.Columns.GetItem(static_cast<std::size_t>(column)) : nullptr;
+    if (!definition || definition->FieldName().empty()) return 0;
+    if (tree_.NodeParent(node1) || tree_.NodeParent(node2)) return 0;
+    if (!grid_.RowOf(node1) || !grid_.RowOf(node2)) return 0;
+    const VARIANT* value1 = SortValue(node1, definition->FieldName());
+    const VARIANT* value2 = SortValue(node2, definition->FieldName());
+    if (!value1 || !value2) return 0;
+    switch (definition->SortKind()) {
+        case sortkinds::Numeric: return CompareNumeric(*value1, *value2);
+        case sortkinds::TextIgnoringCase: return CompareTextValues(*value1, *value2);
+        case sortkinds::ByScreen: {
+            int result = 0;
+            if (grid_.Events().OnCompareValues)
+                grid_.Events().OnCompareValues(*value1, *value2, result, TrimUpper(definition->FieldName()));
+            return result;
+        }
+        default: return 0;
+    }
+}
+
+// ---- check boxes and selection ----------------------------------------------------------------------------------
+
+void TVSTMainViewer::SelectionChanged(TreeNode* node) {
+    if (bulkChecking_) return;
+    const unsigned count = tree_.RootNodeCount();
+    unsigned checked = 0;
+    tree_.BeginUpdate();
+    for (unsigned i = 0; i < count; ++i) {
+        TreeNode* top = tree_.RootChild(i);
+        const bool selected = top->Selected();
+        tree_.SetCheckState(top, selected ? CheckState::Checked : CheckState::Unchecked);
+        if (selected) ++checked;
+    }
+    tree_.EndUpdate();
+    grid_.Frame().chkSelectAll->SetChecked(count > 0 && checked == count);
+    if (node && grid_.Events().OnSelectionChange) grid_.Events().OnSelectionChange(grid_.RowOf(node));
+}
+
+void TVSTMainViewer::NodeChecked(TreeNode* node) {
+    tree_.SetSelected(node, tree_.GetCheckState(node) == CheckState::Checked);
+}
+
+void TVSTMainViewer::CheckAll(bool checked) {
+    const auto& screenChecked = grid_.Events().OnChecked();
+    const CheckState state = checked ? CheckState::Checked : CheckState::Unchecked;
+    tree_.BeginUpdate();
+    bulkChecking_ = true;
+    try {
+        for (TreeNode* node = tree_.GetFirst(); node; node = tree_.GetNext(node)) {
+            if (tree_.GetCheckState(node) == state) continue;
+            tree_.SetCheckState(node, state);
+            if (screenChecked) screenChecked(tree_, node);
+            else if (!tree_.NodeParent(node)) tree_.SetSelected(node, checked);
+        }
+    } catch (...) {
+        bulkChecking_ = false;
+        tree_.EndUpdate();
+        throw;
+    }
+    bulkChecking_ = false;
+    tree_.EndUpdate();
+    if (grid_.Options().CheckSupport()) SelectionChanged(nullptr);
+}
+
+void TVSTMainViewer::KeyDown(WORD key, ShiftState shift) {
+    if (key != 'A' || !shift.ctrl || shift.shift || shift.alt) return;
+    for (unsigned i = 0; i < tree_.RootNodeCount(); ++i) tree_.SetCheckState(tree_.RootChild(i), CheckState::Checked);
+}
+
+void TVSTMainViewer::MouseUp() {
+    if (TreeNode* first = tree_.GetFirstSelected()) tree_.SetCheckState(first, CheckState::Checked);
+}
+
+// ---- clicks and the cell editor -----------------------------------------------------------------------------------
+
+void TVSTMainViewer::MouseMove(int x) {
+    const int column = tree_.Header().ColumnAt(x, tree_.OffsetX());
+    const TVSTColumn* definition = column >= 0 ? grid_.Columns.GetItem(static_cast<std::size_t>(column)) : nullptr;
+    tree_.SetCursor(definition && definition->cursor ? definition->cursor : IDC_ARROW);
+}
+
+void TVSTMainViewer::Clicked() {
+    TreeNode* node = tree_.FocusedNode();
+    if (!node) return;
+    if (grid_.Events().OnRowClick()) grid_.Events().OnRowClick()(grid_.RowOf(node), tree_.GetNodeLevel(node));
+    const int column = tree_.FocusedColumn();
+    const TVSTColumn* definition = column >= 0 ? grid_.Columns.GetItem(static_cast<std::size_t>(column)) : nullptr;
+    TVSTFrame& frame = grid_.Frame();
+    if (grid_.editFlag && definition && definition->editable && frame.HandleAllocated())
+        PostMessageW(frame.Handle(), WM_VST_EDITCELL, reinterpret_cast<WPARAM>(node), column);
+}
+
+void TVSTMainViewer::DblClicked() {
+    TreeNode* node = tree_.FocusedNode();
+    if (node && grid_.Events().OnRowDblClick())
+        grid_.Events().OnRowDblClick()(grid_.RowOf(node), tree_.GetNodeLevel(node));
+}
+
+void TVSTMainViewer::CreateEditor(TreeNode* node, int column, std::shared_ptr<TreeEditLink>& link) {
+    if (grid_.Events().OnCreateEditor) {
+        grid_.Events().OnCreateEditor(grid_.RowOf(node), column, link);
+        return;
+    }
+    link = std::make_shared<TPropertyEditLink>(
+        [this](IUnknown* row, int level) {
+            if (grid_.Events().OnRowDblClick()) grid_.Events().OnRowDblClick()(row, level);
+        },
+        [this](TreeNode* cell, int at) {
+            std::wstring text;
+            if (tree_.OnGetText) tree_.OnGetText(tree_, cell, at, TextType::Normal, text);
+            return text;
+        });
+}
+
+// ---- the footer ---------------------------------------------------------------------------------------------------
+
+TVSTFooterViewer::TVSTFooterViewer(TVSTGridViewer& grid, VirtualTree& tree) : grid_(grid), tree_(tree) {
+    tree_.OnGetText = [this](VirtualTree&, TreeNode*, int column, TextType, std::wstring& text) {
+        const auto& values = grid_.FooterValues();
+        text = column >= 0 && static_cast<std::size_t>(column) < values.size() ? values[column] : std::wstring();
+    };
+    tree_.OnBeforeCellPaint = [this](VirtualTree&, Canvas& canvas, TreeNode*, int column, const RECT& cell) {
+        BeforeCellPaint(canvas, column, cell);
+    };
+    tree_.OnPaintText = [this](VirtualTree& tree, Canvas& canvas, TreeNode* node, int column, TextType type) {
+        if (grid_.Events().OnPaintText) grid_.Events().OnPaintText(tree, canvas, node, column, type);
+        else PaintText(canvas, node, column);
+    };
+}
+
+void TVSTFooterViewer::BeforeCellPaint(Canvas& canvas, int column, const RECT& cell) {
+    const TVSTColumn* definition = column >= 0 ? grid_.Columns.GetItem(static_cast<std::size_t>(column)) : nullptr;
+    if (!definition || definition->GetFooterColumn().GetSummaryKind() == SummaryKind::None) return;
+    RECT box = cell;
+    InflateRect(&box, -2, -2);
+    SetDCBrushColor(canvas.Handle(), ColorToRGB(colors::BtnShadow));
+    FrameRect(canvas.Handle(), &box, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void TVSTFooterViewer::PaintText(Canvas& canvas, TreeNode*, int) { canvas.SetFont(StyleTwoFont()); }
