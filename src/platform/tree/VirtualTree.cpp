@@ -731,7 +731,17 @@ LRESULT VirtualTree::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
             // The selection's colour follows the focus.
             Invalidate();
             return WinControl::WndProc(message, wParam, lParam);
+        case WM_LBUTTONUP: {
+            const bool was = std::exchange(releasingButton_, true);
+            struct Restore {
+                bool& flag;
+                bool was;
+                ~Restore() { flag = was; }
+            } restore{releasingButton_, was};
+            return WinControl::WndProc(message, wParam, lParam);
+        }
         case WM_CAPTURECHANGED:
+            if (releasingButton_) return WinControl::WndProc(message, wParam, lParam);
             drag_.reset();
             if (pressedColumn_ != NoColumn) {
                 pressedColumn_ = NoColumn;

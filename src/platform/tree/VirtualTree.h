@@ -289,6 +289,9 @@ private:
     // follows must not start a slow-click edit.
     bool dblClicked_ = false;
     bool endingEdit_ = false;
+    // Set while a button release is handled: the capture it lets go of must
+    // not cancel the header press the release is about to complete.
+    bool releasingButton_ = false;
     POINT dblClickAt_{};
     int pressedColumn_ = NoColumn;
     std::unique_ptr<HeaderDrag> drag_;
