@@ -1,0 +1,406 @@
+// The list grid on real windows: texts, looks, sorting, check boxes and the
+// select-all box, counted rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GridStage.h"
+#include "support/PixelBitmap.h"
+#include "platform/ModuleError.h"
+
+namespace {
+
+using Texts = std::vector<std::wstring>;
+
+TEST(GridViewer, ANilPanelFailsTheConstruction) {
+    try {
+        TVSTGridViewer grid(nullptr);
+        FAIL() << "constructed without a panel";
+    } catch (const ModuleError& error) {
+        EXPECT_EQ(error.Message(), L"AParent can not nil!");
+    }
+}
+
+TEST(GridViewer, OwnCellTextsThroughTheValueObject) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"空", "");
+    stage.AddColumn(L"是否", "YN").displayKind = displaykinds::YesNo;
+    const std::pair<const wchar_t*, const wchar_t*> yesNo[] = {
+        {L"1", L"是"}, {L"true", L"是"}, {L"TRUE", L"是"}, {L"是", L"是"}, {L"0", L"否"}, {L"yes", L"否"}, {L"", L"否"}};
+    for (std::size_t i = 0; i < std::size(yesNo); ++i)
+        stage.AddRecord({{L"ID", std::to_wstring(i)}, {L"YN", yesNo[i].first}});
+    stage.Ready();
+    ASSERT_EQ(stage.Main().RootNodeCount(), std::size(yesNo));
+    for (unsigned i = 0; i < std::size(yesNo); ++i) {
+        EXPECT_EQ(stage.Text(i, 0), std::to_wstring(i));
+        EXPECT_EQ(stage.Text(i, 1), L"") << "a column without a key shows nothing";
+        EXPECT_EQ(stage.Text(i, 2), yesNo[i].second) << yesNo[i].first;
+        EXPECT_EQ(stage.Text(i, 7), L"") << "beyond the definitions";
+    }
+}
+
+TEST(GridViewer, ScreenCellTextReplacesTheOwnOne) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.AddNumbered({L"a", L"b"});
+    std::vector<int> levels;
+    stage.Grid().Events().SetOnGetCellText(
+        [&](IUnknown* parent, IUnknown* row, int level, int column, std::wstring& text) {
+            EXPECT_EQ(parent, nullptr);
+            levels.push_back(level);
+            text = row == stage.Record(1).Row() ? L"second" : L"first";
+        });
+    stage.Ready();
+    EXPECT_EQ(stage.Column(0), (Texts{L"first", L"second"}));
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), 0), static_cast<long>(levels.size()));
+}
+
+TEST(GridViewer, EmptyRowsClearTheTreeTheBoxAndTheFooter) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID").GetFooterColumn().SetSummaryKind(SummaryKind::Count);
+    stage.Grid().Options().SetCheckSupport(true);
+    stage.Grid().Options().SetShowSelectAll(true);
+    stage.AddNumbered({L"1"});
+    stage.Ready();
+    stage.Grid().SetSelectAllChecked(true);
+    stage.Grid().BeginUpdate();
+    stage.Grid().Rows.clear();
+    stage.Grid().Refresh();
+    stage.Grid().EndUpdate();
+    EXPECT_EQ(stage.Main().RootNodeCount(), 0u);
+    EXPECT_FALSE(stage.Frame().chkSelectAll->Checked());
+    EXPECT_EQ(stage.FooterText(0), L"");
+}
+
+TEST(GridViewer, EveryColumnHiddenHidesTheHeaderAndShowsNoRows) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID").SetVisible(false);
+    stage.AddNumbered({L"1", L"2"});
+    stage.Fill();
+    stage.Build();
+    EXPECT_FALSE(stage.Main().Header().options.visible);
+    EXPECT_EQ(stage.Main().RootNodeCount(), 0u);
+}
+
+TEST(GridViewer, OnlyTheLeadingRunOfFixedColumnsIsFixed) {
+    GridStage stage;
+    stage.AddColumn(L"a", "A").SetFixed(true);
+    stage.AddColumn(L"b", "B").SetFixed(true);
+    stage.AddColumn(L"c", "C");
+    stage.AddColumn(L"d", "D").SetFixed(true);
+    stage.Build();
+    const TreeHeader& header = stage.Main().Header();
+    EXPECT_TRUE(header.Column(0)->options.fixed);
+    EXPECT_TRUE(header.Column(1)->options.fixed);
+    EXPECT_FALSE(header.Column(3)->options.fixed);
+    EXPECT_EQ(stage.Grid().MainViewer().fixedColumns, 2);
+    EXPECT_TRUE(stage.Footer().Header().Column(1)->options.fixed);
+    EXPECT_FALSE(stage.Footer().Header().Column(3)->options.fixed);
+}
+
+// ---- looks ---------------------------------------------------------------------------------------------------
+
+TEST(GridViewer, StyleTwoPaintsAlternateRowsAndTheHeaderColour) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID", 300);
+    stage.AddNumbered({L"1", L"2", L"3"});
+    stage.Grid().SetStyle(2);
+    stage.Ready();
+    ASSERT_EQ(stage.Main().DefaultNodeHeight(), 36);
+    ASSERT_EQ(stage.Main().Header().Height(), 36);
+    const RECT client = stage.Main().ClientRect();
+    PixelBitmap bitmap(client.right, client.bottom);
+    stage.Main().PaintTo(bitmap.Dc());
+    // Away from the texts and the grid lines.
+    const int x = 250;
+    EXPECT_TRUE(PixelIs(bitmap, x, 10, 0xF2F2F2)) << "header";
+    EXPECT_TRUE(PixelIs(bitmap, x, 36 + 10, 0xFFFFFF)) << "row 0";
+    EXPECT_TRUE(PixelIs(bitmap, x, 36 + 36 + 10, 0xF2F2F2)) << "row 1";
+    EXPECT_TRUE(PixelIs(bitmap, x, 36 + 72 + 10, 0xFFFFFF)) << "row 2";
+}
+
+TEST(GridViewer, StyleOneFillsCellsWithTheirColumnsColour) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID", 200).color = 0x00CCEE;
+    stage.AddColumn(L"值", "N", 200).color = 0xEECC00;
+    stage.AddNumbered({L"1"});
+    stage.Ready();
+    const RECT client = stage.Main().ClientRect();
+    PixelBitmap bitmap(client.right, client.bottom);
+    stage.Main().PaintTo(bitmap.Dc());
+    EXPECT_TRUE(PixelIs(bitmap, 150, 20 + 10, 0x00CCEE));
+    EXPECT_TRUE(PixelIs(bitmap, 350, 20 + 10, 0xEECC00));
+}
+
+// ---- sorting ---------------------------------------------------------------------------------------------------
+
+TEST(GridViewer, HeaderClickSortsAndASecondClickReverses) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"数", "N", 100, sortkinds::Numeric);
+    stage.AddColumn(L"文", "T", 100, sortkinds::TextIgnoringCase);
+    stage.AddNumbered({L"10", L"9", L"100", L"-1"});
+    std::vector<std::pair<TVSTColumn*, bool>> changes;
+    stage.Grid().Events().OnSortChanged = [&](TVSTColumn& column, bool ascending) {
+        changes.emplace_back(&column, ascending);
+    };
+    stage.Ready();
+    stage.ClickHeader(1);
+    EXPECT_EQ(stage.Column(1), (Texts{L"-1", L"9", L"10", L"100"}));
+    stage.ClickHeader(1);
+    EXPECT_EQ(stage.Column(1), (Texts{L"100", L"10", L"9", L"-1"}));
+    stage.ClickHeader(2);
+    EXPECT_EQ(stage.Column(2), (Texts{L"-1", L"10", L"100", L"9"})) << "as texts";
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0], std::make_pair(stage.Grid().Columns.GetItem(1), true));
+    EXPECT_EQ(changes[1], std::make_pair(stage.Grid().Columns.GetItem(1), false));
+    EXPECT_EQ(changes[2], std::make_pair(stage.Grid().Columns.GetItem(2), true));
+    EXPECT_EQ(stage.Grid().MainViewer().sortKey, L"T");
+    EXPECT_EQ(stage.Main().Header().sortColumn, 2);
+}
+
+TEST(GridViewer, ColumnsThatDoNotSort) {
+    GridStage stage;
+    stage.AddColumn(L"勾", "N");
+    stage.AddColumn(L"不排", "N", 100, sortkinds::NotSortable);
+    stage.AddNumbered({L"3", L"1", L"2"});
+    stage.Grid().Options().SetCheckSupport(true);
+    int changes = 0;
+    stage.Grid().Events().OnSortChanged = [&](TVSTColumn&, bool) { ++changes; };
+    stage.Ready();
+    stage.ClickHeader(0);
+    stage.ClickHeader(1);
+    EXPECT_EQ(stage.Column(0), (Texts{L"3", L"1", L"2"}));
+    EXPECT_EQ(changes, 0);
+
+    stage.Grid().Options().SetSortEnabled(false);
+    stage.Grid().Options().SetCheckSupport(false);
+    stage.ClickHeader(0);
+    EXPECT_EQ(stage.Column(0), (Texts{L"3", L"1", L"2"})) << "sorting off";
+}
+
+TEST(GridViewer, UnreadableValuesCompareEqualAndKeepTheirOrder) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"数", "N");
+    // Texts that are no numbers, and one row without the field at all (the
+    // value object raises for it).
+    stage.AddNumbered({L"x", L"5", L"y", L"5", L"z"});
+    stage.Record(2).fields.erase(L"N");
+    stage.Ready();
+    stage.ClickHeader(1);
+    const Texts ascending = stage.Column(0);
+    stage.ClickHeader(1);
+    const Texts descending = stage.Column(0);
+    for (const Texts& order : {ascending, descending}) {
+        Texts sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (Texts{L"0", L"1", L"2", L"3", L"4"})) << "every row stays, once";
+    }
+    // Equal neighbours keep their order in both directions: 1 before 3.
+    for (const Texts& order : {ascending, descending})
+        EXPECT_LT(std::find(order.begin(), order.end(), L"1"), std::find(order.begin(), order.end(), L"3"));
+}
+
+TEST(GridViewer, ScreenComparesByItsOwnRuleWithTheKeyUpperCased) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"长度", " n ", 100, sortkinds::ByScreen);
+    for (const wchar_t* text : {L"ccc", L"a", L"bb"}) stage.AddRecord({{L"ID", text}, {L" n ", text}});
+    std::vector<std::string> keys;
+    stage.Grid().Events().OnCompareValues = [&](const VARIANT& a, const VARIANT& b, int& result,
+                                                const std::string& key) {
+        keys.push_back(key);
+        result = static_cast<int>(SysStringLen(a.bstrVal)) - static_cast<int>(SysStringLen(b.bstrVal));
+    };
+    stage.Ready();
+    stage.ClickHeader(1);
+    EXPECT_EQ(stage.Column(0), (Texts{L"a", L"bb", L"ccc"}));
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.front(), "N");
+}
+
+// ---- check boxes and selection ---------------------------------------------------------------------------------
+
+class CheckedGrid : public testing::Test {
+protected:
+    void SetUp() override {
+        stage.AddColumn(L"", "", 30);
+        stage.AddColumn(L"编号", "ID");
+        stage.AddNumbered({L"a", L"b", L"c", L"d", L"e"});
+        stage.Grid().Options().SetCheckSupport(true);
+        stage.Grid().Options().SetShowSelectAll(true);
+        stage.Grid().Events().OnSelectionChange = [this](IUnknown* row) { changed.push_back(row); };
+        stage.Ready();
+    }
+    std::vector<unsigned> Checked() {
+        std::vector<unsigned> rows;
+        for (unsigned i = 0; i < stage.Main().RootNodeCount(); ++i)
+            if (stage.Main().GetCheckState(stage.Main().RootChild(i)) == CheckState::Checked) rows.push_back(i);
+        return rows;
+    }
+    std::vector<IUnknown*> Selected() {
+        std::vector<IUnknown*> rows;
+        for (const GridRow& row : stage.Grid().GetSelectedRows()) rows.push_back(row.Get());
+        return rows;
+    }
+    bool BoxTicked() { return stage.Frame().chkSelectAll->Checked(); }
+
+    GridStage stage;
+    std::vector<IUnknown*> changed;
+};
+
+TEST_F(CheckedGrid, ChecksFollowTheSelectionAndTheBoxNeedsEveryRow) {
+    stage.ClickCell(0, 1);
+    stage.ClickCell(2, 1, MK_CONTROL);
+    stage.ClickCell(4, 1, MK_CONTROL);
+    EXPECT_EQ(Checked(), (std::vector<unsigned>{0, 2, 4}));
+    EXPECT_FALSE(BoxTicked());
+    EXPECT_EQ(Selected(), (std::vector<IUnknown*>{stage.Record(0).Row(), stage.Record(2).Row(), stage.Record(4).Row()}));
+    EXPECT_EQ(changed.back(), stage.Record(4).Row());
+    stage.ClickCell(1, 1, MK_CONTROL);
+    stage.ClickCell(3, 1, MK_CONTROL);
+    EXPECT_EQ(Checked().size(), 5u);
+    EXPECT_TRUE(BoxTicked());
+    stage.ClickCell(3, 1, MK_CONTROL);
+    EXPECT_FALSE(BoxTicked());
+}
+
+TEST_F(CheckedGrid, ACheckBoxClickSelectsTheRow) {
+    const RECT cell = stage.Main().CellRect(stage.Main().RootChild(1), 0);
+    stage.ClickMain(cell.left + 8, (cell.top + cell.bottom) / 2);
+    EXPECT_EQ(Selected(), (std::vector<IUnknown*>{stage.Record(1).Row()}));
+    EXPECT_EQ(Checked(), (std::vector<unsigned>{1}));
+}
+
+TEST_F(CheckedGrid, TheSelectAllBoxChecksAndSelectsEveryRow) {
+    ASSERT_TRUE(stage.Frame().chkSelectAll->Visible());
+    const HWND box = stage.Frame().chkSelectAll->Handle();
+    SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, At(5, 5));
+    SendMessageW(box, WM_LBUTTONUP, 0, At(5, 5));
+    EXPECT_TRUE(BoxTicked());
+    EXPECT_EQ(Checked().size(), 5u);
+    EXPECT_EQ(Selected().size(), 5u);
+    SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, At(5, 5));
+    SendMessageW(box, WM_LBUTTONUP, 0, At(5, 5));
+    EXPECT_FALSE(BoxTicked());
+    EXPECT_TRUE(Checked().empty());
+    EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(CheckedGrid, CtrlAChecksEveryRow) {
+    stage.Main().SetFocus();
+    SendMessageW(stage.Main().Handle(), WM_KEYDOWN, 'A', 0);
+    EXPECT_TRUE(Checked().empty()) << "A alone";
+    keybd_event(VK_CONTROL, 0, 0, 0);
+    SendMessageW(stage.Main().Handle(), WM_KEYDOWN, 'A', 0);
+    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    PumpMessages();
+    EXPECT_EQ(Checked().size(), 5u);
+    EXPECT_TRUE(BoxTicked());
+}
+
+TEST(GridViewerChecks, NoRowsNeverTickTheBox) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.Grid().Options().SetCheckSupport(true);
+    stage.Ready();
+    stage.Main().SelectAll();
+    stage.Main().ClearSelection();
+    EXPECT_FALSE(stage.Frame().chkSelectAll->Checked());
+}
+
+// ---- counted rows ----------------------------------------------------------------------------------------------
+
+TEST(GridViewerRows, RowsReplacedBeforeRefreshStayAliveUntilTheGridDropsThem) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.AddNumbered({L"a", L"b"});
+    stage.Ready();
+    FakeRecord& old = stage.Record(0);
+    const ULONG screensOwn = 1;
+    ASSERT_GT(old.References(), screensOwn) << "the grid counts its rows";
+
+    // The screen puts new rows in and lets the old ones go; the nodes still
+    // show the old rows until Refresh.
+    FakeRecord fresh(std::map<std::wstring, std::wstring>{{L"ID", L"new"}});
+    stage.Grid().Rows.assign(1, GridRow(fresh.Row()));
+    EXPECT_GT(old.References(), screensOwn);
+    RedrawWindow(stage.Main().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(stage.Text(0u, 0), L"0");
+
+    stage.Grid().BeginUpdate();
+    stage.Grid().Refresh();
+    stage.Grid().EndUpdate();
+    EXPECT_EQ(stage.Column(0), (Texts{L"new"}));
+    EXPECT_EQ(old.References(), screensOwn);
+    stage.Grid().BeginUpdate();
+    stage.Grid().Rows.clear();
+    stage.Grid().Refresh();
+    stage.Grid().EndUpdate();
+    EXPECT_EQ(fresh.References(), screensOwn);
+}
+
+TEST(GridViewerRows, RefreshWithoutUpdateShowsTheRowsNowInPlace) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.AddNumbered({L"a", L"b"});
+    stage.Ready();
+    FakeRecord other(std::map<std::wstring, std::wstring>{{L"ID", L"other"}});
+    stage.Grid().Rows[1] = GridRow(other.Row());
+    stage.Grid().Refresh();
+    EXPECT_EQ(stage.Column(0), (Texts{L"0", L"other"}));
+    stage.Grid().BeginUpdate();
+    stage.Grid().Rows.clear();
+    stage.Grid().Refresh();
+    stage.Grid().EndUpdate();
+}
+
+TEST(GridViewerRows, FocusedAndSelectedRows) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.AddNumbered({L"a", L"b", L"c"});
+    stage.Ready();
+    EXPECT_EQ(stage.Grid().GetFocusedRow(), nullptr);
+    EXPECT_TRUE(stage.Grid().GetSelectedRows().empty());
+    stage.ClickCell(2, 0);
+    stage.ClickCell(0, 0, MK_CONTROL);
+    EXPECT_EQ(stage.Grid().GetFocusedRow(), stage.Record(0).Row());
+    const GridRows& selected = stage.Grid().GetSelectedRows();
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[0].Get(), stage.Record(0).Row()) << "tree order";
+    EXPECT_EQ(selected[1].Get(), stage.Record(2).Row());
+}
+
+TEST(GridViewerRows, ClicksAndDoubleClicksReportTheFocusedRow) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.AddNumbered({L"a", L"b"});
+    std::vector<std::pair<IUnknown*, int>> clicks, doubles;
+    stage.Grid().Events().SetOnRowClick([&](IUnknown* row, int level) { clicks.emplace_back(row, level); });
+    stage.Grid().Events().SetOnRowDblClick([&](IUnknown* row, int level) { doubles.emplace_back(row, level); });
+    stage.Ready();
+    stage.ClickCell(1, 0);
+    const POINT p = stage.CellPoint(1, 0);
+    SendMessageW(stage.Main().Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, At(p.x, p.y));
+    SendMessageW(stage.Main().Handle(), WM_LBUTTONUP, 0, At(p.x, p.y));
+    ASSERT_FALSE(clicks.empty());
+    EXPECT_EQ(clicks.front(), std::make_pair(stage.Record(1).Row(), 0));
+    ASSERT_EQ(doubles.size(), 1u);
+    EXPECT_EQ(doubles.front(), std::make_pair(stage.Record(1).Row(), 0));
+}
+
+TEST(GridViewerRows, ARowWithoutErrorInformationShowsAnEmptyErrorText) {
+    GridStage stage;
+    stage.AddColumn(L"错误", "ERRORMSG");
+    stage.AddColumn(L"工号", "GH");
+    stage.AddRecord({{L"GH", L"007"}}).checked = true;
+    stage.Grid().SetValueObject(NewTaxItemBaseErrorValueObject());
+    stage.Ready();
+    RedrawWindow(stage.Main().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(stage.Text(0u, 0), L"");
+    EXPECT_EQ(stage.Text(0u, 1), L"007");
+}
+
+}  // namespace
