@@ -152,6 +152,7 @@ void TVSTColors::SetFooterColor(Color color) {
     footer.SetColor(color);
     footer.colors.focusedSelection = footer.colors.focusedSelectionBorder = color;
     footer.colors.unfocusedSelection = footer.colors.unfocusedSelectionBorder = color;
+    for (int i = 0; i < footer.Header().Count(); ++i) footer.Header().Column(i)->color = color;
     footer.Invalidate();
 }
 
@@ -298,6 +299,8 @@ void TVSTGridViewer::BuildFooterColumns() {
         column.text = owner.Caption();
         column.width = owner.Width();
         column.alignment = definition->Alignment();
+        // The footer's cells take the footer tree's colour, not a column's.
+        column.color = tree.GetColor();
         column.options.clickable = column.options.enabled = false;
         column.options.visible = main.options.visible;
         column.options.fixed = main.options.fixed;
