@@ -295,4 +295,7 @@ private:
     POINT dblClickAt_{};
     int pressedColumn_ = NoColumn;
     std::unique_ptr<HeaderDrag> drag_;
+    // Whether the tree has the focus, asked once per paint: asking costs a
+    // round trip to the window server under Wine, too much for every cell.
+    bool paintFocused_ = false;
 };

@@ -90,6 +90,7 @@ void VirtualTree::PaintTo(HDC dc) {
 
 void VirtualTree::Paint(Canvas& canvas) {
     const RECT client = ClientRect();
+    paintFocused_ = Focused();
     if (header_.options.visible) PaintHeader(canvas, client);
     PaintRows(canvas, client);
 }
@@ -195,7 +196,7 @@ void VirtualTree::PaintCell(Canvas& canvas, TreeNode* node, int column, const RE
 
     const int indent = CellIndent(node, column);
     RECT content{cell.left + indent, cell.top, cell.right, cell.bottom};
-    const bool focused = Focused();
+    const bool focused = paintFocused_;
     const bool mainColumn = column <= 0;
     const bool paintSelection =
         selected && (options.fullRowSelect || (options.extendedFocus ? column == focusedColumn_ : mainColumn));
