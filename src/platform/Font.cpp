@@ -1,7 +1,8 @@
 #include "platform/Font.h"
 
 Font::Font(const Font& other)
-    : name_(other.name_), height_(other.height_), charset_(other.charset_), color_(other.color_), style_(other.style_) {}
+    : name_(other.name_), height_(other.height_), charset_(other.charset_), color_(other.color_), style_(other.style_),
+      handle_(other.handle_) {}
 
 Font& Font::operator=(const Font& other) {
     if (this != &other) {
@@ -11,16 +12,14 @@ Font& Font::operator=(const Font& other) {
         charset_ = other.charset_;
         color_ = other.color_;
         style_ = other.style_;
+        handle_ = other.handle_;
     }
     return *this;
 }
 
 Font::~Font() { Drop(); }
 
-void Font::Drop() const {
-    if (handle_) DeleteObject(handle_);
-    handle_ = nullptr;
-}
+void Font::Drop() const { handle_.reset(); }
 
 void Font::SetName(const std::wstring& name) {
     if (name == name_) return;
@@ -68,7 +67,7 @@ LOGFONTW Font::LogFont() const {
 HFONT Font::Handle() const {
     if (!handle_) {
         const LOGFONTW lf = LogFont();
-        handle_ = CreateFontIndirectW(&lf);
+        if (HFONT made = CreateFontIndirectW(&lf)) handle_.reset(made, [](HFONT font) { DeleteObject(font); });
     }
-    return handle_;
+    return handle_.get();
 }

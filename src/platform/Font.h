@@ -1,8 +1,12 @@
 #pragma once
-// A font description and the GDI font made from it on demand.
+// A font description and the GDI font made from it on demand. Copies share
+// the GDI font until one of them changes its face, so that painting code may
+// copy a font per cell without making a GDI font per cell.
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/Color.h"
 
@@ -36,7 +40,7 @@ public:
     const FontStyle& Style() const { return style_; }
     void SetStyle(const FontStyle& style);
 
-    // Owned by the font; valid until the font changes or goes.
+    // Owned by the font and its copies; valid until the font changes or goes.
     HFONT Handle() const;
     LOGFONTW LogFont() const;
 
@@ -47,5 +51,5 @@ private:
     BYTE charset_ = GB2312_CHARSET;
     Color color_ = colors::WindowText;
     FontStyle style_;
-    mutable HFONT handle_ = nullptr;
+    mutable std::shared_ptr<std::remove_pointer_t<HFONT>> handle_;
 };
