@@ -26,6 +26,13 @@ const Font& StyleTwoFont() {
     return font;
 }
 
+// Through the DC's own brush: a cell is painted often, a brush made per
+// cell would cost more than the fill.
+void FillWith(Canvas& canvas, const RECT& rect, Color color) {
+    SetDCBrushColor(canvas.Handle(), ColorToRGB(color));
+    FillRect(canvas.Handle(), &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
 bool IsYes(std::wstring text) {
     for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
     return text == L"1" || text == L"true" || text == L"是";
@@ -108,16 +115,12 @@ void TVSTMainViewer::BeforeCellPaint(Canvas& canvas, TreeNode* node, int column,
         if (!definition) return;
         fill = definition->color;
     }
-    canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.SetBrushColor(fill);
-    canvas.FillRect(cell);
+    FillWith(canvas, cell, fill);
 }
 
 void TVSTMainViewer::HeaderDraw(HeaderPaintInfo& info) {
     Canvas& canvas = *info.canvas;
-    canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.SetBrushColor(grid_.Colors().HeaderColor());
-    canvas.FillRect(info.rect);
+    FillWith(canvas, info.rect, grid_.Colors().HeaderColor());
     RECT edge = info.rect;
     DrawEdge(canvas.Handle(), &edge, BDR_RAISEDINNER, BF_RIGHT | BF_BOTTOM);
 }
