@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -87,9 +88,14 @@ struct ColumnSpec {
     const wchar_t* caption;
     const char* key;
     int width;
+    std::uint8_t sortKind;
 };
-const ColumnSpec kColumns[] = {{L"序号", "ID", 80},      {L"姓名", "NAME", 140}, {L"所得月份", "MONTH", 100},
-                               {L"收入额", "AMOUNT", 140}, {L"税额", "TAX", 140},   {L"备注", "", 200}};
+const ColumnSpec kColumns[] = {{L"序号", "ID", 80, sortkinds::Numeric},
+                               {L"姓名", "NAME", 140, sortkinds::TextIgnoringCase},
+                               {L"所得月份", "MONTH", 100, sortkinds::Numeric},
+                               {L"收入额", "AMOUNT", 140, sortkinds::Numeric},
+                               {L"税额", "TAX", 140, sortkinds::Numeric},
+                               {L"备注", "", 200, sortkinds::NotSortable}};
 
 std::vector<BenchRow> MakeRows(int count) {
     std::vector<BenchRow> rows(static_cast<std::size_t>(count));
@@ -174,6 +180,7 @@ public:
             column.SetCaption(spec.caption);
             column.SetFieldName(spec.key);
             column.SetWidth(spec.width);
+            column.SetSortKind(spec.sortKind);
         }
         grid_->BuildColumns();
         form_.ShowForm();
@@ -333,6 +340,7 @@ struct Figures {
     double page = 0;
     double repaint = 0;
     double sort = 0;
+    double textSort = 0;
 };
 
 template <class Grid>
@@ -374,14 +382,16 @@ int Run() {
             OurGrid grid(*sets[i]);
             ours[i] = Measure(grid);
             grid.Top();
-            std::vector<double> sorts;
-            for (int k = 0; k < 4; ++k) {
-                const double start = Now();
-                grid.ClickHeader(k % 2 ? 1 : 3);
-                sorts.push_back(Now() - start);
+            for (int column : {3, 1}) {
+                std::vector<double> sorts;
+                for (int k = 0; k < 3; ++k) {
+                    const double start = Now();
+                    grid.ClickHeader(column);
+                    sorts.push_back(Now() - start);
+                }
+                std::sort(sorts.begin(), sorts.end());
+                (column == 3 ? ours[i].sort : ours[i].textSort) = sorts[sorts.size() / 2];
             }
-            std::sort(sorts.begin(), sorts.end());
-            ours[i].sort = sorts[sorts.size() / 2];
         }
         ListViewGrid list(*sets[i]);
         theirs[i] = Measure(list);
@@ -409,7 +419,8 @@ int Run() {
                     ours[i].page, theirs[i].page, ours[i].page / theirs[i].page);
         std::printf("%8s rows  repaint:               ours %8.2f  list view %8.2f  ratio %5.2f\n", names[i],
                     ours[i].repaint, theirs[i].repaint, ours[i].repaint / theirs[i].repaint);
-        std::printf("%8s rows  header-click sort:     ours %8.2f  (ours only)\n", names[i], ours[i].sort);
+        std::printf("%8s rows  header-click sort:     ours %8.2f  numbers, %8.2f texts (ours only)\n", names[i],
+                    ours[i].sort, ours[i].textSort);
     }
     const double paintGrowth = ours[1].repaint / ours[0].repaint;
     const double pageGrowth = ours[1].page / ours[0].page;

@@ -166,15 +166,21 @@ private:
     void MouseUp();
     void MouseMove(int x);
     void CreateEditor(TreeNode* node, int column, std::shared_ptr<TreeEditLink>& link);
-    const VARIANT* SortValue(TreeNode* node, const std::string& key);
+    struct CachedValue;
+    const CachedValue* SortValue(TreeNode* node, const TVSTColumn& column);
 
     TVSTGridViewer& grid_;
     VirtualTree& tree_;
     std::unique_ptr<GridRows> selected_;
-    // Each row's value read once per sort, not once per comparison; a value
-    // that could not be read is kept as a failure (nothing).
+    // Each row's value read and converted once per sort, not once per
+    // comparison; a value that could not be read or converted is kept as a
+    // failure and compares equal to anything.
     struct CachedValue {
         bool ok = false;
+        double number = 0;
+        // Texts compare by their sort keys (what a case-blind text compare
+        // of the user's locale compares), made once.
+        std::string sortKey;
         VariantHolder value;
     };
     std::unordered_map<TreeNode*, CachedValue> sortCache_;

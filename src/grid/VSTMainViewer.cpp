@@ -4,7 +4,6 @@
 
 #include "grid/PropertyEditLink.h"
 #include "grid/VSTGridViewer.h"
-#include "grid/ValueCompare.h"
 #include "platform/AnsiText.h"
 
 namespace {
@@ -45,6 +44,23 @@ std::string TrimUpper(const std::string& key) {
     for (char& c : trimmed)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return trimmed;
+}
+
+// The bytes that order a text as the locale's case-blind compare does.
+bool TextSortKey(BSTR text, std::string& key) {
+    const int length = text ? static_cast<int>(SysStringLen(text)) : 0;
+    if (length == 0) {
+        key.clear();
+        return true;
+    }
+    const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
+    const int size = LCMapStringW(LOCALE_USER_DEFAULT, flags, text, length, nullptr, 0);
+    if (size <= 0) return false;
+    key.resize(static_cast<std::size_t>(size));
+    LCMapStringW(LOCALE_USER_DEFAULT, flags, text, length, reinterpret_cast<LPWSTR>(key.data()), size);
+    // The key ends with a zero byte that orders nothing.
+    while (!key.empty() && key.back() == 0) key.pop_back();
+    return true;
 }
 
 }  // namespace
@@ -152,6 +168,7 @@ void TVSTMainViewer::HeaderClick(int column, MouseButton button) {
     }
     const bool ascending = header.sortDirection == SortDirection::Ascending;
     sortCache_.clear();
+    sortCache_.reserve(tree_.RootNodeCount());
     try {
         tree_.SortTree(column, header.sortDirection);
     } catch (...) {
@@ -164,18 +181,33 @@ void TVSTMainViewer::HeaderClick(int column, MouseButton button) {
     sortAscending = ascending;
 }
 
-const VARIANT* TVSTMainViewer::SortValue(TreeNode* node, const std::string& key) {
+const TVSTMainViewer::CachedValue* TVSTMainViewer::SortValue(TreeNode* node, const TVSTColumn& column) {
     auto [at, added] = sortCache_.try_emplace(node);
     CachedValue& cached = at->second;
-    if (added) {
-        try {
-            grid_.ValueObject().GetValue(grid_.RowOf(node), key.c_str(), cached.value.Put());
-            cached.ok = true;
-        } catch (...) {
-            cached.ok = false;
+    if (!added) return cached.ok ? &cached : nullptr;
+    try {
+        VariantHolder raw;
+        grid_.ValueObject().GetValue(grid_.RowOf(node), column.FieldName().c_str(), raw.Put());
+        switch (column.SortKind()) {
+            case sortkinds::Numeric: {
+                VariantHolder number;
+                cached.ok = TryChangeType(raw.Get(), VT_R8, number);
+                if (cached.ok) cached.number = number.Get().dblVal;
+                break;
+            }
+            case sortkinds::TextIgnoringCase:
+                cached.ok = TryChangeType(raw.Get(), VT_BSTR, cached.value) &&
+                            TextSortKey(cached.value.Get().bstrVal, cached.sortKey);
+                break;
+            default:
+                cached.value = std::move(raw);
+                cached.ok = true;
+                break;
         }
+    } catch (...) {
+        cached.ok = false;
     }
-    return cached.ok ? &cached.value.Get() : nullptr;
+    return cached.ok ? &cached : nullptr;
 }
 
 int TVSTMainViewer::CompareNodes(TreeNode* node1, TreeNode* node2, int column) {
@@ -183,16 +215,21 @@ int TVSTMainViewer::CompareNodes(TreeNode* node1, TreeNode* node2, int column) {
     if (!definition || definition->FieldName().empty()) return 0;
     if (tree_.NodeParent(node1) || tree_.NodeParent(node2)) return 0;
     if (!grid_.RowOf(node1) || !grid_.RowOf(node2)) return 0;
-    const VARIANT* value1 = SortValue(node1, definition->FieldName());
-    const VARIANT* value2 = SortValue(node2, definition->FieldName());
+    const CachedValue* value1 = SortValue(node1, *definition);
+    const CachedValue* value2 = SortValue(node2, *definition);
     if (!value1 || !value2) return 0;
     switch (definition->SortKind()) {
-        case sortkinds::Numeric: return CompareNumeric(*value1, *value2);
-        case sortkinds::TextIgnoringCase: return CompareTextValues(*value1, *value2);
+        case sortkinds::Numeric:
+            return value1->number > value2->number ? 1 : value1->number < value2->number ? -1 : 0;
+        case sortkinds::TextIgnoringCase: {
+            const int order = value1->sortKey.compare(value2->sortKey);
+            return order < 0 ? -1 : order > 0 ? 1 : 0;
+        }
         case sortkinds::ByScreen: {
             int result = 0;
             if (grid_.Events().OnCompareValues)
-                grid_.Events().OnCompareValues(*value1, *value2, result, TrimUpper(definition->FieldName()));
+                grid_.Events().OnCompareValues(value1->value.Get(), value2->value.Get(), result,
+                                               TrimUpper(definition->FieldName()));
             return result;
         }
         default: return 0;

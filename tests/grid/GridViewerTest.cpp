@@ -160,6 +160,18 @@ TEST(GridViewer, HeaderClickSortsAndASecondClickReverses) {
     EXPECT_EQ(stage.Main().Header().sortColumn, 2);
 }
 
+TEST(GridViewer, TextsSortWithoutCaseAndEqualTextsKeepTheirOrder) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"文", "T", 100, sortkinds::TextIgnoringCase);
+    stage.AddNumbered({L"b", L"A", L"c", L"a", L"", L"B"});
+    stage.Ready();
+    stage.ClickHeader(1);
+    EXPECT_EQ(stage.Column(1), (Texts{L"", L"A", L"a", L"b", L"B", L"c"}));
+    stage.ClickHeader(1);
+    EXPECT_EQ(stage.Column(1), (Texts{L"c", L"b", L"B", L"A", L"a", L""}));
+}
+
 TEST(GridViewer, ColumnsThatDoNotSort) {
     GridStage stage;
     stage.AddColumn(L"勾", "N");

@@ -1,0 +1,32 @@
+// Font copies share one GDI font until one of them changes its face.
+#include <gtest/gtest.h>
+
+#include "platform/Font.h"
+
+namespace {
+
+TEST(FontShare, CopiesShareTheGdiFontUntilAFaceChange) {
+    Font font;
+    font.SetName(L"宋体");
+    const HFONT handle = font.Handle();
+    Font copy = font;
+    EXPECT_EQ(copy.Handle(), handle);
+    copy.SetColor(0x123456);
+    EXPECT_EQ(copy.Handle(), handle) << "the colour is no part of the GDI font";
+    copy.SetHeight(-20);
+    EXPECT_NE(copy.Handle(), handle);
+    EXPECT_EQ(font.Handle(), handle) << "the original keeps its own";
+    LOGFONTW lf{};
+    ASSERT_NE(GetObjectW(copy.Handle(), sizeof lf, &lf), 0);
+    EXPECT_EQ(lf.lfHeight, -20);
+
+    Font assigned;
+    assigned = font;
+    EXPECT_EQ(assigned.Handle(), handle);
+    {
+        Font gone = font;
+    }
+    EXPECT_NE(GetObjectW(handle, sizeof lf, &lf), 0) << "a copy going leaves the font alive";
+}
+
+}  // namespace
