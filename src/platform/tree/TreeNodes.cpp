@@ -158,8 +158,11 @@ void NodeStore::SortSiblings(TreeNode* parent, const Compare& compare, SortDirec
         const int result = compare(a, b);
         return direction == SortDirection::Ascending ? result < 0 : result > 0;
     };
+    // Both halves of the merge live outside the list: a comparison that
+    // raises leaves the list as it was, never with nodes lost or doubled.
+    std::vector<TreeNode*> work(items);
     std::vector<TreeNode*> buffer(n);
-    std::vector<TreeNode*>* from = &items;
+    std::vector<TreeNode*>* from = &work;
     std::vector<TreeNode*>* to = &buffer;
     for (std::size_t width = 1; width < n; width *= 2) {
         for (std::size_t left = 0; left < n; left += 2 * width) {
@@ -171,6 +174,6 @@ void NodeStore::SortSiblings(TreeNode* parent, const Compare& compare, SortDirec
         }
         std::swap(from, to);
     }
-    if (from != &items) items.swap(buffer);
+    items.swap(*from);
     for (unsigned i = 0; i < n; ++i) items[i]->index_ = i;
 }
