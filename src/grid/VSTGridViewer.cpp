@@ -272,6 +272,10 @@ void TVSTGridViewer::BuildMainColumns() {
         anyVisible = anyVisible || definition.Visible();
     }
     main_->fixedColumns = fixedCount;
+    // The box stands over column 0: its check boxes go in the middle, under
+    // it (screens switch the box on before they define their columns).
+    if (options_->CheckSupport() && options_->SelectAllShown() && header.Count() > 0)
+        header.Column(0)->alignment = TextAlign::Center;
     if (!anyVisible) {
         tree.Clear();
         tree.OnInitNode = nullptr;

@@ -7,6 +7,7 @@
 #include "GridStage.h"
 #include "support/PixelBitmap.h"
 #include "platform/ModuleError.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -413,6 +414,103 @@ TEST(GridViewerRows, ARowWithoutErrorInformationShowsAnEmptyErrorText) {
     RedrawWindow(stage.Main().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(stage.Text(0u, 0), L"");
     EXPECT_EQ(stage.Text(0u, 1), L"007");
+}
+
+}  // namespace
+
+namespace {
+
+// Batches with their items as child rows, as the payment page shows them.
+TEST(GridViewerTree, ScreenNodesWithChildRowsAndTheirLevels) {
+    GridStage stage;
+    stage.AddColumn(L"", "", 30);
+    stage.AddColumn(L"名称", "ID");
+    stage.AddNumbered({L"a", L"b"});
+    FakeRecord item0(std::map<std::wstring, std::wstring>{{L"ID", L"item0"}});
+    FakeRecord item1(std::map<std::wstring, std::wstring>{{L"ID", L"item1"}});
+    TVSTGridViewer& grid = stage.Grid();
+    grid.Options().SetCheckSupport(true);
+    std::vector<std::pair<IUnknown*, unsigned>> askedChildren;
+    grid.Events().OnInitNodeData = [&](IUnknown* parent, GridRow& row, int level, unsigned index,
+                                       bool& hasChildren) {
+        if (level == 0) {
+            EXPECT_EQ(parent, nullptr);
+            hasChildren = index == 0;
+            return;
+        }
+        EXPECT_EQ(parent, stage.Record(0).Row());
+        row = GridRow(index == 0 ? item0.Row() : item1.Row());
+    };
+    grid.Events().SetOnInitChildren([&](IUnknown* parent, IUnknown* row, unsigned& count) {
+        EXPECT_EQ(parent, nullptr);
+        askedChildren.emplace_back(row, count);
+        count = 2;
+    });
+    std::vector<std::pair<IUnknown*, int>> parents;
+    grid.Events().SetOnGetCellText([&](IUnknown* parent, IUnknown* row, int level, int column, std::wstring& text) {
+        if (column == 1) parents.emplace_back(parent, level);
+        VariantHolder value;
+        if (row) grid.ValueObject().GetValue(row, "ID", value.Put());
+        text = VariantToText(value.Get());
+    });
+    stage.Ready();
+    stage.Main().SetExpanded(stage.Main().RootChild(0), true);
+    ASSERT_EQ(askedChildren.size(), 1u);
+    EXPECT_EQ(askedChildren[0].first, stage.Record(0).Row());
+    ASSERT_EQ(stage.Main().VisibleCount(), 4u);
+    TreeNode* child = stage.Main().RootChild(0)->Child(1);
+    EXPECT_EQ(stage.Text(child, 1), L"item1");
+    EXPECT_EQ(parents.back(), std::make_pair(stage.Record(0).Row(), 1));
+    EXPECT_EQ(child->GetCheckType(), CheckType::CheckBox);
+    EXPECT_EQ(stage.Frame().ContentHeight(), 4 * 22 + 50) << "expanding lays the grid out again";
+
+    // Sorting moves the top level only, children go with their parent.
+    stage.ClickHeader(1);
+    stage.ClickHeader(1);
+    EXPECT_EQ(stage.Main().RootChild(1)->Child(1), child);
+}
+
+TEST(GridViewerTree, TheScreensInitNodeSetsTheRowsItself) {
+    GridStage stage;
+    stage.AddColumn(L"名称", "ID");
+    stage.AddNumbered({L"a", L"b"});
+    stage.Grid().Events().SetOnInitNode([&](VirtualTree& tree, TreeNode*, TreeNode* node, InitialNodeStates&) {
+        tree.SetNodeData(node, stage.Record(1 - node->Index()).Row());
+    });
+    stage.Ready();
+    EXPECT_EQ(stage.Column(0), (Texts{L"1", L"0"}));
+}
+
+TEST(GridViewerLook, StyleTwoSettingsAndTheScreensPaintText) {
+    GridStage stage;
+    stage.AddColumn(L"", "", 30);
+    stage.AddColumn(L"名称", "ID");
+    stage.Grid().Options().SetCheckSupport(true);
+    stage.Grid().Options().SetShowSelectAll(true);
+    stage.Grid().SetStyle(2);
+    stage.AddNumbered({L"a"});
+    int painted = 0;
+    stage.Grid().Events().OnPaintText = [&](VirtualTree&, Canvas&, TreeNode*, int, TextType) { ++painted; };
+    stage.Ready();
+    EXPECT_EQ(stage.Main().Header().Height(), 36);
+    EXPECT_EQ(stage.Main().DefaultNodeHeight(), 36);
+    EXPECT_EQ(stage.Footer().DefaultNodeHeight(), 36);
+    EXPECT_EQ(stage.Footer().Height(), 38);
+    EXPECT_EQ(stage.Main().Header().background, 0xF2F2F2u);
+    EXPECT_EQ(stage.Frame().chkSelectAll->GetColor(), 0xF2F2F2u) << "the box takes the header colour";
+    EXPECT_EQ(stage.Footer().GetColor(), 0xF4FEFFu);
+    EXPECT_EQ(stage.Main().lineStyle, LineStyle::Solid);
+    EXPECT_EQ(stage.Main().Header().font.Name(), L"微软雅黑");
+    EXPECT_EQ(stage.Main().Header().font.Size(), 9);
+    EXPECT_EQ(stage.Main().Header().Column(0)->alignment, TextAlign::Center);
+    EXPECT_EQ(stage.Frame().chkSelectAll->BoundsRect(), (RECT{4, 11, 18, 26}));
+
+    const RECT client = stage.Main().ClientRect();
+    PixelBitmap bitmap(client.right, client.bottom);
+    stage.Main().PaintTo(bitmap.Dc());
+    EXPECT_GE(painted, 2) << "the screen's paint text runs for every cell";
+    stage.Grid().SetStyle(3);
+    EXPECT_EQ(stage.Grid().Style(), 2) << "other styles change nothing";
 }
 
 }  // namespace
