@@ -37,15 +37,9 @@ TEST(GridFooter, RowsTheValueObjectCannotReadAreSummedFromTheirOwnText) {
     stage.AddNumbered({L"10", L"2.5"});
     FakeStranger stranger;
     stage.Build();
-    stage.Grid().BeginUpdate();
-    stage.Grid().Rows = {GridRow(stage.Record(0).Row()), GridRow(&stranger), GridRow(stage.Record(1).Row())};
-    stage.Grid().Refresh();
-    stage.Grid().EndUpdate();
+    stage.Refill({stage.Record(0).Row(), &stranger, stage.Record(1).Row()});
     EXPECT_EQ(stage.FooterText(0), L"12.50");
-    stage.Grid().BeginUpdate();
-    stage.Grid().Rows.clear();
-    stage.Grid().Refresh();
-    stage.Grid().EndUpdate();
+    stage.Refill({});
 }
 
 TEST(GridFooter, TheScreensValueReplacesOneColumnAndTheSummaryCanBeOff) {

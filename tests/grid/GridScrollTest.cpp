@@ -41,10 +41,7 @@ TEST_F(ScrolledGrid, LayoutShowsBothBarsWithTheContentsSize) {
 }
 
 TEST_F(ScrolledGrid, FewRowsAndNarrowColumnsHideTheBars) {
-    stage.Grid().BeginUpdate();
-    stage.Grid().Rows.resize(3);
-    stage.Grid().Refresh();
-    stage.Grid().EndUpdate();
+    stage.Refill({stage.Record(0).Row(), stage.Record(1).Row(), stage.Record(2).Row()});
     EXPECT_FALSE(stage.Frame().VBarPanel->Visible());
     stage.Grid().Columns.Clear();
     stage.AddColumn(L"窄", "ID", 100);

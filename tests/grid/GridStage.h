@@ -66,9 +66,16 @@ public:
     FakeRecord& Record(std::size_t i) { return *records_[i]; }
 
     void Fill() {
+        std::vector<IUnknown*> rows;
+        for (auto& record : records_) rows.push_back(record->Row());
+        Refill(rows);
+    }
+    // The rows replaced as the screens replace them. Rows of a test's own
+    // that go before the stage must be let go of this way first.
+    void Refill(const std::vector<IUnknown*>& rows) {
         grid_->BeginUpdate();
         grid_->Rows.clear();
-        for (auto& record : records_) grid_->Rows.emplace_back(record->Row());
+        for (IUnknown* row : rows) grid_->Rows.emplace_back(row);
         grid_->Refresh();
         grid_->EndUpdate();
     }

@@ -65,10 +65,7 @@ TEST(GridViewer, EmptyRowsClearTheTreeTheBoxAndTheFooter) {
     stage.AddNumbered({L"1"});
     stage.Ready();
     stage.Grid().SetSelectAllChecked(true);
-    stage.Grid().BeginUpdate();
-    stage.Grid().Rows.clear();
-    stage.Grid().Refresh();
-    stage.Grid().EndUpdate();
+    stage.Refill({});
     EXPECT_EQ(stage.Main().RootNodeCount(), 0u);
     EXPECT_FALSE(stage.Frame().chkSelectAll->Checked());
     EXPECT_EQ(stage.FooterText(0), L"");
@@ -348,10 +345,7 @@ TEST(GridViewerRows, RowsReplacedBeforeRefreshStayAliveUntilTheGridDropsThem) {
     stage.Grid().EndUpdate();
     EXPECT_EQ(stage.Column(0), (Texts{L"new"}));
     EXPECT_EQ(old.References(), screensOwn);
-    stage.Grid().BeginUpdate();
-    stage.Grid().Rows.clear();
-    stage.Grid().Refresh();
-    stage.Grid().EndUpdate();
+    stage.Refill({});
     EXPECT_EQ(fresh.References(), screensOwn);
 }
 
@@ -364,10 +358,7 @@ TEST(GridViewerRows, RefreshWithoutUpdateShowsTheRowsNowInPlace) {
     stage.Grid().Rows[1] = GridRow(other.Row());
     stage.Grid().Refresh();
     EXPECT_EQ(stage.Column(0), (Texts{L"0", L"other"}));
-    stage.Grid().BeginUpdate();
-    stage.Grid().Rows.clear();
-    stage.Grid().Refresh();
-    stage.Grid().EndUpdate();
+    stage.Refill({});
 }
 
 TEST(GridViewerRows, FocusedAndSelectedRows) {

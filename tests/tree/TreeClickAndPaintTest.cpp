@@ -1,0 +1,77 @@
+// Header clicks and the selection's colour on a tree of a real window.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/Form.h"
+#include "platform/tree/VirtualTree.h"
+#include "support/PixelBitmap.h"
+
+namespace {
+
+// A tree filling a borderless 300 x 200 form in the screen's corner.
+class TreeOnForm {
+public:
+    TreeOnForm() : form_(nullptr) {
+        form_.SetBorderStyle(BorderStyle::None);
+        form_.SetBounds(0, 0, 300, 200);
+        form_.Create();
+        tree_ = form_.Make<VirtualTree>();
+        tree_->SetBounds(0, 0, 300, 200);
+        tree_->SetParent(&form_);
+    }
+    VirtualTree& Tree() { return *tree_; }
+    void Show() { form_.ShowForm(); }
+
+private:
+    Form form_;
+    VirtualTree* tree_ = nullptr;
+};
+
+// The release lets go of the mouse capture before the tree hears of it; that
+// must not cancel the press.
+TEST(TreeHeaderClick, APressAndReleaseOnAColumnFireOnHeaderClick) {
+    TreeOnForm stage;
+    VirtualTree& tree = stage.Tree();
+    tree.Header().Add().width = 100;
+    tree.Header().Add().width = 100;
+    std::vector<int> clicked;
+    tree.OnHeaderClick = [&](VirtualTree&, int column, MouseButton, ShiftState, int, int) {
+        clicked.push_back(column);
+    };
+    stage.Show();
+    SendMessageW(tree.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 5));
+    SendMessageW(tree.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(150, 5));
+    EXPECT_EQ(clicked, std::vector<int>{1});
+
+    // A press that loses the capture to somebody else is no click.
+    SendMessageW(tree.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 5));
+    ReleaseCapture();
+    SendMessageW(tree.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(50, 5));
+    EXPECT_EQ(clicked, std::vector<int>{1});
+}
+
+// The focus is asked once per paint; the colour still follows it.
+TEST(TreePaintFocus, TheSelectionIsPaintedInTheColourOfTheFocusState) {
+    TreeOnForm stage;
+    VirtualTree& tree = stage.Tree();
+    tree.Header().options.visible = false;
+    tree.options.fullRowSelect = true;
+    tree.colors.focusedSelection = tree.colors.focusedSelectionBorder = 0x0000C0;
+    tree.colors.unfocusedSelection = tree.colors.unfocusedSelectionBorder = 0x00C000;
+    tree.SetRootNodeCount(3);
+    tree.SetSelected(tree.RootChild(1), true);
+    stage.Show();
+
+    const int y = tree.DefaultNodeHeight() + tree.DefaultNodeHeight() / 2;
+    const std::pair<bool, COLORREF> cases[] = {{true, 0x0000C0}, {false, 0x00C000}};
+    for (const auto& [focused, colour] : cases) {
+        focused ? tree.SetFocus() : static_cast<void>(SetFocus(nullptr));
+        PixelBitmap bitmap(300, 200);
+        tree.PaintTo(bitmap.Dc());
+        EXPECT_TRUE(PixelIs(bitmap, 150, y, colour)) << (focused ? "focused" : "not focused");
+    }
+}
+
+}  // namespace
