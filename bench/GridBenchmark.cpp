@@ -369,46 +369,36 @@ Figures Measure(Grid& grid) {
     return f;
 }
 
+// A number column, then a text column, each clicked three times (ascending,
+// descending, ascending).
+void MeasureSorts(OurGrid& grid, Figures& figures) {
+    grid.Top();
+    for (int column : {3, 1}) {
+        std::vector<double> sorts;
+        for (int k = 0; k < 3; ++k) {
+            const double start = Now();
+            grid.ClickHeader(column);
+            sorts.push_back(Now() - start);
+        }
+        std::sort(sorts.begin(), sorts.end());
+        (column == 3 ? figures.sort : figures.textSort) = sorts[sorts.size() / 2];
+    }
+}
+
+// The grid's heap beyond the rows, which exist before and after.
+double BytesPerRow(const std::vector<BenchRow>& rows) {
+    OurGrid grid(rows);
+    grid.Empty();
+    const std::size_t before = HeapBytesInUse();
+    grid.FillAndPaint();
+    grid.PageDown();
+    const std::size_t after = HeapBytesInUse();
+    return (static_cast<double>(after) - static_cast<double>(before)) / static_cast<double>(rows.size());
+}
+
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
-int Run() {
-    const std::vector<BenchRow> small = MakeRows(1000);
-    const std::vector<BenchRow> large = MakeRows(100000);
-
-    Figures ours[2], theirs[2];
-    const std::vector<BenchRow>* sets[2] = {&small, &large};
-    for (int i = 0; i < 2; ++i) {
-        {
-            OurGrid grid(*sets[i]);
-            ours[i] = Measure(grid);
-            grid.Top();
-            for (int column : {3, 1}) {
-                std::vector<double> sorts;
-                for (int k = 0; k < 3; ++k) {
-                    const double start = Now();
-                    grid.ClickHeader(column);
-                    sorts.push_back(Now() - start);
-                }
-                std::sort(sorts.begin(), sorts.end());
-                (column == 3 ? ours[i].sort : ours[i].textSort) = sorts[sorts.size() / 2];
-            }
-        }
-        ListViewGrid list(*sets[i]);
-        theirs[i] = Measure(list);
-    }
-
-    // Memory: the grid's heap beyond the rows, which exist before and after.
-    double bytesPerRow = 0;
-    {
-        OurGrid grid(large);
-        grid.Empty();
-        const std::size_t before = HeapBytesInUse();
-        grid.FillAndPaint();
-        grid.PageDown();
-        const std::size_t after = HeapBytesInUse();
-        bytesPerRow = (static_cast<double>(after) - static_cast<double>(before)) / static_cast<double>(large.size());
-    }
-
+void Report(const Figures (&ours)[2], const Figures (&theirs)[2], double bytesPerRow) {
     const char* names[2] = {"1,000", "100,000"};
     std::printf("List grid against the list view in virtual mode (%dx%d, %d columns; medians, ms)\n", kWidth,
                 kHeight, static_cast<int>(std::size(kColumns)));
@@ -436,6 +426,25 @@ int Run() {
                 Verdict(paintGrowth <= 1.5 && pageGrowth <= 1.5));
     std::printf("target: each of our figures at most the list view's: %s\n", Verdict(atMostTheirs));
     std::printf("target: at most 64 bytes per row: %s\n", Verdict(bytesPerRow <= 64));
+}
+
+int Run() {
+    const std::vector<BenchRow> small = MakeRows(1000);
+    const std::vector<BenchRow> large = MakeRows(100000);
+
+    Figures ours[2], theirs[2];
+    const std::vector<BenchRow>* sets[2] = {&small, &large};
+    for (int i = 0; i < 2; ++i) {
+        {
+            OurGrid grid(*sets[i]);
+            ours[i] = Measure(grid);
+            MeasureSorts(grid, ours[i]);
+        }
+        ListViewGrid list(*sets[i]);
+        theirs[i] = Measure(list);
+    }
+
+    Report(ours, theirs, BytesPerRow(large));
     return 0;
 }
 

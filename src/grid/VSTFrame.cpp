@@ -21,15 +21,40 @@ int PixelsOf(const RangeBar& bar) { return static_cast<int>(std::ceil(bar.Positi
 
 }  // namespace
 
+SIZE GridContentSize(unsigned visibleRows, int nodeHeight, int columnsWidth) {
+    return SIZE{columnsWidth + 40, static_cast<LONG>(visibleRows) * (nodeHeight + 2) + 50};
+}
+
+GridBars LayoutGridBars(const GridBarInput& in) {
+    GridBars bars;
+    const LONG width = in.client.cx - (in.verticalShown ? in.verticalBarWidth : 0);
+    bars.horizontal = width < in.content.cx;
+    if (bars.horizontal) {
+        bars.horizontalRange = in.content.cx;
+        if (in.verticalShown) bars.verticalRange = in.footerHeight + in.content.cy;
+    }
+    const int free = in.client.cy - in.headerHeight - in.footerHeight - (bars.horizontal ? in.horizontalBarHeight : 0);
+    bars.vertical = free < in.content.cy;
+    if (bars.vertical) {
+        bars.verticalRange = bars.horizontal ? in.content.cy : in.footerHeight + in.content.cy;
+        if (bars.horizontal) bars.horizontalRange = in.content.cx;
+    }
+    return bars;
+}
+
 TVSTFrame::TVSTFrame(Component* owner) : WinControl(owner) {
     SetName(L"VSTFrame");
     SetBounds(0, 0, 980, 680);
     SetColor(colors::Window);
-    BuildComponents();
+    BuildPanels();
+    BuildTrees();
+    VBarPanel->BringToFront();
+    RangeBar2->BringToFront();
+    chkSelectAll->BringToFront();
     HookTrees();
 }
 
-void TVSTFrame::BuildComponents() {
+void TVSTFrame::BuildPanels() {
     QuorPanel4 = Make<TQuorPanel>();
     QuorPanel4->SetAlign(Align::Client);
     QuorPanel4->SetTransparent(true);
@@ -56,6 +81,20 @@ void TVSTFrame::BuildComponents() {
     QuorPanel1->SetAlign(Align::Client);
     QuorPanel1->SetParent(QuorPanel4);
 
+    RangeBar1 = Make<RangeBar>();
+    RangeBar1->SetAlign(Align::Client);
+    RangeBar1->SetParent(VBarPanel);
+
+    chkSelectAll = Make<SelectAllBox>();
+    chkSelectAll->SetBounds(4, 11, 14, 15);
+    chkSelectAll->SetColor(0xFFF2E4);
+    chkSelectAll->SetVisible(false);
+    chkSelectAll->SetParent(QuorPanel1);
+
+    ilTreeImages = Make<ImageList>(16, 16);
+}
+
+void TVSTFrame::BuildTrees() {
     vstFooter = Make<VirtualTree>();
     vstFooter->SetHeight(36);
     vstFooter->SetAlign(Align::Bottom);
@@ -85,23 +124,7 @@ void TVSTFrame::BuildComponents() {
     vstMain->SetFont(font);
     vstMain->SetEditDelay(200);
     vstMain->SetParent(QuorPanel1);
-
-    chkSelectAll = Make<SelectAllBox>();
-    chkSelectAll->SetBounds(4, 11, 14, 15);
-    chkSelectAll->SetColor(0xFFF2E4);
-    chkSelectAll->SetVisible(false);
-    chkSelectAll->SetParent(QuorPanel1);
-
-    RangeBar1 = Make<RangeBar>();
-    RangeBar1->SetAlign(Align::Client);
     RangeBar1->SetIncrement(vstMain->DefaultNodeHeight());
-    RangeBar1->SetParent(VBarPanel);
-
-    ilTreeImages = Make<ImageList>(16, 16);
-
-    VBarPanel->BringToFront();
-    RangeBar2->BringToFront();
-    chkSelectAll->BringToFront();
 }
 
 void TVSTFrame::HookTrees() {
@@ -143,26 +166,18 @@ void TVSTFrame::LayoutContent() {
     // The constructor sizes the frame before its parts exist.
     if (!vstMain) return;
     const TreeHeader& header = vstMain->Header();
-    contentHeight_ = static_cast<int>(vstMain->VisibleCount()) * (vstMain->DefaultNodeHeight() + 2) + 50;
-    contentWidth_ = header.ContentWidth() + 40;
+    const SIZE content = GridContentSize(vstMain->VisibleCount(), vstMain->DefaultNodeHeight(), header.ContentWidth());
+    contentWidth_ = content.cx;
+    contentHeight_ = content.cy;
     const RECT client = ClientRect();
-    const int footer = FooterHeight(), headerHeight = header.VisibleHeight();
+    const GridBars bars = LayoutGridBars(GridBarInput{SIZE{client.right, client.bottom}, header.VisibleHeight(),
+                                                      FooterHeight(), VBarPanel->Width(), RangeBar2->Height(),
+                                                      VBarPanel->Visible(), content});
     FlagScope scope(reentrant_);
-
-    const bool horizontal = VBarPanel->Visible() ? client.right - VBarPanel->Width() < contentWidth_
-                                                 : client.right < contentWidth_;
-    RangeBar2->SetVisible(horizontal);
-    if (horizontal) {
-        RangeBar2->SetRange(contentWidth_);
-        if (VBarPanel->Visible()) RangeBar1->SetRange(footer + contentHeight_);
-    }
-    const int free = client.bottom - headerHeight - footer - (RangeBar2->Visible() ? RangeBar2->Height() : 0);
-    const bool vertical = free < contentHeight_;
-    VBarPanel->SetVisible(vertical);
-    if (vertical) {
-        RangeBar1->SetRange(RangeBar2->Visible() ? contentHeight_ : footer + contentHeight_);
-        if (RangeBar2->Visible()) RangeBar2->SetRange(contentWidth_);
-    }
+    RangeBar2->SetVisible(bars.horizontal);
+    VBarPanel->SetVisible(bars.vertical);
+    if (bars.horizontalRange) RangeBar2->SetRange(*bars.horizontalRange);
+    if (bars.verticalRange) RangeBar1->SetRange(*bars.verticalRange);
     UpdateBarWindows();
 }
 

@@ -11,6 +11,8 @@
 // event of the grid.
 #include <windows.h>
 
+#include <optional>
+
 #include "controls/QuorPanel.h"
 #include "grid/SelectAllBox.h"
 #include "platform/ImageList.h"
@@ -23,6 +25,34 @@ constexpr UINT WM_VST_EDITCELL = 0x70A;
 // Posted to the main tree by a cell editor moving to a column out of sight:
 // wParam the new horizontal offset as a positive number of pixels.
 constexpr UINT WM_VST_SCROLLEDIT = 0x70B;
+
+// ---- geometry: pure functions, no window needed --------------------------------------
+
+// The content the bars scroll over: rows a little taller than they are, and
+// some room after the last row and column, so the end is never hidden
+// behind a bar.
+SIZE GridContentSize(unsigned visibleRows, int nodeHeight, int columnsWidth);
+
+struct GridBarInput {
+    SIZE client{};
+    int headerHeight = 0;
+    int footerHeight = 0;
+    int verticalBarWidth = 0;
+    int horizontalBarHeight = 0;
+    // Whether the vertical bar shows now, before this layout.
+    bool verticalShown = false;
+    SIZE content{};
+};
+struct GridBars {
+    bool horizontal = false;
+    bool vertical = false;
+    // Nothing: the bar keeps the range it has.
+    std::optional<int> horizontalRange;
+    std::optional<int> verticalRange;
+};
+// The horizontal bar is decided first, with the vertical bar as it stands;
+// then the vertical one, with the horizontal bar as just decided.
+GridBars LayoutGridBars(const GridBarInput& input);
 
 class TVSTFrame : public WinControl {
 public:
@@ -54,7 +84,8 @@ protected:
     void Resized() override;
 
 private:
-    void BuildComponents();
+    void BuildPanels();
+    void BuildTrees();
     void HookTrees();
     bool MainMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool FooterMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

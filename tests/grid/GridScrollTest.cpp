@@ -11,6 +11,38 @@
 
 namespace {
 
+TEST(GridBarLayout, ContentSizeHasRoomAfterTheLastRowAndColumn) {
+    const SIZE content = GridContentSize(10, 20, 300);
+    EXPECT_EQ(content.cx, 340);
+    EXPECT_EQ(content.cy, 10 * 22 + 50);
+}
+
+TEST(GridBarLayout, BarsByTheContentAndEachOther) {
+    // Client 400 x 300, header 20, footer 36, bars 20 wide and 18 high.
+    const auto input = [](LONG contentWidth, LONG contentHeight, bool verticalShown) {
+        return GridBarInput{SIZE{400, 300}, 20, 36, 20, 18, verticalShown, SIZE{contentWidth, contentHeight}};
+    };
+    const struct {
+        GridBarInput in;
+        bool horizontal, vertical;
+        std::optional<int> horizontalRange, verticalRange;
+        const char* what;
+    } cases[] = {
+        {input(400, 244, false), false, false, {}, {}, "everything fits"},
+        {input(401, 200, false), true, false, 401, {}, "too wide"},
+        {input(390, 200, true), true, false, 390, 36 + 200, "the vertical bar takes width away"},
+        {input(300, 245, false), false, true, {}, 36 + 245, "too high"},
+        {input(500, 230, false), true, true, 500, 230, "the horizontal bar takes height away"},
+    };
+    for (const auto& c : cases) {
+        const GridBars bars = LayoutGridBars(c.in);
+        EXPECT_EQ(bars.horizontal, c.horizontal) << c.what;
+        EXPECT_EQ(bars.vertical, c.vertical) << c.what;
+        EXPECT_EQ(bars.horizontalRange, c.horizontalRange) << c.what;
+        EXPECT_EQ(bars.verticalRange, c.verticalRange) << c.what;
+    }
+}
+
 // 100 rows in six wide columns: more than the grid shows either way.
 class ScrolledGrid : public testing::Test {
 protected:
