@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "platform/tree/VirtualTree.h"
 #include "support/PixelBitmap.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -72,6 +73,25 @@ TEST(TreePaintFocus, TheSelectionIsPaintedInTheColourOfTheFocusState) {
         tree.PaintTo(bitmap.Dc());
         EXPECT_TRUE(PixelIs(bitmap, 150, y, colour)) << (focused ? "focused" : "not focused");
     }
+}
+
+// Rows initialised while they are painted are painted once: giving a node
+// its check box from its init event asks for no second paint.
+TEST(TreePaintFocus, NodesMadeWhilePaintingLeaveNothingToRepaint) {
+    TreeOnForm stage;
+    VirtualTree& tree = stage.Tree();
+    tree.options.checkSupport = true;
+    int initialised = 0;
+    tree.OnInitNode = [&](VirtualTree& t, TreeNode*, TreeNode* node, InitialNodeStates&) {
+        ++initialised;
+        t.SetCheckType(node, CheckType::CheckBox);
+    };
+    tree.SetRootNodeCount(50);
+    stage.Show();
+    UpdateWindow(tree.Handle());
+    EXPECT_GT(initialised, 0);
+    RECT invalid{};
+    EXPECT_FALSE(GetUpdateRect(tree.Handle(), &invalid, FALSE)) << invalid;
 }
 
 }  // namespace

@@ -102,8 +102,11 @@ void VirtualTree::SetExpanded(TreeNode* node, bool expanded) {
 void VirtualTree::SetCheckType(TreeNode* node, CheckType type) {
     if (!node) return;
     nodes_.EnsureInitialized(node);
+    if (node->checkType_ == type) return;
     node->checkType_ = type;
-    Changed();
+    // A node being initialised is about to be painted anyway; asking for a
+    // repaint from there would paint every newly shown row twice.
+    if (!(node->flags_ & TreeNode::Initializing_)) Changed();
 }
 
 void VirtualTree::SetCheckState(TreeNode* node, CheckState state) {
