@@ -321,10 +321,6 @@ void TVSTGridViewer::BindRows() {
         tree.OnInitNode = [this](VirtualTree&, TreeNode* parent, TreeNode* node, InitialNodeStates& states) {
             main_->InitNode(parent, node, states);
         };
-        // Nodes kept from an earlier binding take the rows now in their place.
-        const unsigned kept = std::min<unsigned>(tree.RootNodeCount(), static_cast<unsigned>(Rows.size()));
-        for (unsigned i = 0; i < kept; ++i)
-            if (TreeNode* node = tree.RootChild(i); node->Initialized()) tree.SetNodeData(node, Rows[i].Get());
     }
     if (!events_->OnGetCellText()) {
         tree.OnGetText = [this](VirtualTree&, TreeNode* node, int column, TextType, std::wstring& text) {

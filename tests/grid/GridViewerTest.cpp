@@ -349,16 +349,22 @@ TEST(GridViewerRows, RowsReplacedBeforeRefreshStayAliveUntilTheGridDropsThem) {
     EXPECT_EQ(fresh.References(), screensOwn);
 }
 
-TEST(GridViewerRows, RefreshWithoutUpdateShowsTheRowsNowInPlace) {
+TEST(GridViewerRows, ARefreshWithoutAnUpdateKeepsTheOrderAndTheSelection) {
     GridStage stage;
     stage.AddColumn(L"编号", "ID");
-    stage.AddNumbered({L"a", L"b"});
+    stage.AddColumn(L"数", "N");
+    stage.AddNumbered({L"3", L"1", L"2"});
+    stage.AddColumn(L"和", "N").GetFooterColumn().SetSummaryKind(SummaryKind::Sum);
     stage.Ready();
-    FakeRecord other(std::map<std::wstring, std::wstring>{{L"ID", L"other"}});
-    stage.Grid().Rows[1] = GridRow(other.Row());
+    stage.ClickHeader(1);
+    stage.ClickCell(0, 0);
+    ASSERT_EQ(stage.Grid().GetFocusedRow(), stage.Record(1).Row());
+    // A screen refreshes to take a changed value into the footer.
+    stage.Record(0).fields[L"N"] = L"30";
     stage.Grid().Refresh();
-    EXPECT_EQ(stage.Column(0), (Texts{L"0", L"other"}));
-    stage.Refill({});
+    EXPECT_EQ(stage.Column(1), (Texts{L"1", L"2", L"30"}));
+    EXPECT_EQ(stage.Grid().GetSelectedRows().front().Get(), stage.Record(1).Row());
+    EXPECT_EQ(stage.FooterText(2), L"33.00");
 }
 
 TEST(GridViewerRows, FocusedAndSelectedRows) {
