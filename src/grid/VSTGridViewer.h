@@ -139,7 +139,8 @@ public:
     std::wstring sortKey;
     bool sortAscending = true;
 
-    // The grid's own cell text of a node's column.
+    // The grid's own cell text of a node's column; empty when the value
+    // object can't read it.
     std::wstring CellText(TreeNode* node, int column);
     // Node i of the top level takes row i; the screen's OnInitNodeData may
     // change it.

@@ -104,9 +104,16 @@ std::wstring TVSTMainViewer::CellText(TreeNode* node, int column) {
     if (!definition || definition->FieldName().empty()) return {};
     IUnknown* row = grid_.RowOf(node);
     if (!row) return {};
-    VariantHolder value;
-    grid_.ValueObject().GetValue(row, definition->FieldName().c_str(), value.Put());
-    std::wstring text = VariantToText(value.Get());
+    std::wstring text;
+    try {
+        VariantHolder value;
+        grid_.ValueObject().GetValue(row, definition->FieldName().c_str(), value.Put());
+        text = VariantToText(value.Get());
+    } catch (...) {
+        // Asked while painting: a value the row can't give shows as nothing,
+        // rather than breaking off the paint of every cell after it.
+        text.clear();
+    }
     if (definition->displayKind == displaykinds::YesNo) text = IsYes(text) ? L"是" : L"否";
     return text;
 }

@@ -401,6 +401,22 @@ TEST(GridViewerRows, ClicksAndDoubleClicksReportTheFocusedRow) {
     EXPECT_EQ(doubles.front(), std::make_pair(stage.Record(1).Row(), 0));
 }
 
+TEST(GridViewerRows, AValueTheRowCannotGiveShowsAsAnEmptyCell) {
+    GridStage stage;
+    stage.AddColumn(L"是否", "YN");
+    stage.AddColumn(L"编号", "ID", 100);
+    stage.AddNumbered({L"a", L"b"});
+    stage.Record(1).fields[L"YN"] = L"1";
+    stage.Ready();
+    // Record 0 has no such field: the host's answer is a failure.
+    EXPECT_EQ(stage.Text(0u, 0), L"");
+    EXPECT_EQ(stage.Text(1u, 0), L"1");
+    const RECT client = stage.Main().ClientRect();
+    PixelBitmap bitmap(client.right, client.bottom);
+    EXPECT_NO_THROW(stage.Main().PaintTo(bitmap.Dc()));
+    EXPECT_TRUE(PixelIs(bitmap, 150, 20 + 20 + 10, 0xFFFFFF)) << "the rows after it are painted";
+}
+
 TEST(GridViewerRows, ARowWithoutErrorInformationShowsAnEmptyErrorText) {
     GridStage stage;
     stage.AddColumn(L"错误", "ERRORMSG");
