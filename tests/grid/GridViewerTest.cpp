@@ -417,6 +417,21 @@ TEST(GridViewerRows, AValueTheRowCannotGiveShowsAsAnEmptyCell) {
     EXPECT_TRUE(PixelIs(bitmap, 150, 20 + 20 + 10, 0xFFFFFF)) << "the rows after it are painted";
 }
 
+TEST(GridViewerRows, TheMouseTakesTheCursorOfTheColumnUnderIt) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID", 100);
+    stage.AddColumn(L"链接", "N", 100).cursor = IDC_HAND;
+    stage.AddNumbered({L"a"});
+    stage.Ready();
+    const HWND tree = stage.Main().Handle();
+    SendMessageW(tree, WM_MOUSEMOVE, 0, At(150, 30));
+    EXPECT_EQ(stage.Main().Cursor(), IDC_HAND);
+    SendMessageW(tree, WM_MOUSEMOVE, 0, At(50, 30));
+    EXPECT_EQ(stage.Main().Cursor(), IDC_ARROW);
+    SendMessageW(tree, WM_MOUSEMOVE, 0, At(400, 30));
+    EXPECT_EQ(stage.Main().Cursor(), IDC_ARROW) << "outside the defined columns";
+}
+
 TEST(GridViewerRows, ARowWithoutErrorInformationShowsAnEmptyErrorText) {
     GridStage stage;
     stage.AddColumn(L"错误", "ERRORMSG");
