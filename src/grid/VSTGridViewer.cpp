@@ -317,12 +317,18 @@ void TVSTGridViewer::BuildFooterColumns() {
 void TVSTGridViewer::BindRows() {
     VirtualTree& tree = *frame_->vstMain;
     tree.Header().options.visible = true;
-    if (!events_->OnInitNode()) {
+    // A screen's hooks go back on the tree too: building with every column
+    // hidden took them off.
+    if (events_->OnInitNode()) {
+        events_->SetOnInitNode(events_->OnInitNode());
+    } else {
         tree.OnInitNode = [this](VirtualTree&, TreeNode* parent, TreeNode* node, InitialNodeStates& states) {
             main_->InitNode(parent, node, states);
         };
     }
-    if (!events_->OnGetCellText()) {
+    if (events_->OnGetCellText()) {
+        events_->SetOnGetCellText(events_->OnGetCellText());
+    } else {
         tree.OnGetText = [this](VirtualTree&, TreeNode* node, int column, TextType, std::wstring& text) {
             text = main_->CellText(node, column);
         };

@@ -81,6 +81,21 @@ TEST(GridViewer, EveryColumnHiddenHidesTheHeaderAndShowsNoRows) {
     EXPECT_EQ(stage.Main().RootNodeCount(), 0u);
 }
 
+TEST(GridViewer, TheScreensHooksComeBackAfterABuildWithEveryColumnHidden) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID").SetVisible(false);
+    stage.AddNumbered({L"1"});
+    stage.Grid().Events().SetOnGetCellText([](IUnknown*, IUnknown*, int, int, std::wstring& text) { text = L"own"; });
+    stage.Fill();
+    stage.Build();
+    EXPECT_FALSE(stage.Main().Header().options.visible);
+    EXPECT_FALSE(stage.Main().OnGetText);
+    stage.Grid().Columns.GetItem(0)->SetVisible(true);
+    stage.Build();
+    stage.Fill();
+    EXPECT_EQ(stage.Column(0), (Texts{L"own"}));
+}
+
 TEST(GridViewer, OnlyTheLeadingRunOfFixedColumnsIsFixed) {
     GridStage stage;
     stage.AddColumn(L"a", "A").SetFixed(true);
