@@ -318,10 +318,15 @@ TEST_F(CheckedGrid, CtrlAChecksEveryRow) {
     stage.Main().SetFocus();
     SendMessageW(stage.Main().Handle(), WM_KEYDOWN, 'A', 0);
     EXPECT_TRUE(Checked().empty()) << "A alone";
-    keybd_event(VK_CONTROL, 0, 0, 0);
+    // Ctrl held down for this thread only: other test programs share the
+    // desktop's input.
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
     SendMessageW(stage.Main().Handle(), WM_KEYDOWN, 'A', 0);
-    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
-    PumpMessages();
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
     EXPECT_EQ(Checked().size(), 5u);
     EXPECT_TRUE(BoxTicked());
 }
