@@ -98,9 +98,7 @@ TEST_F(ScrolledGrid, TheWheelAndTheKeysMoveTheBars) {
     SendMessageW(stage.Main().Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
     EXPECT_LT(stage.Main().OffsetY(), 0);
     EXPECT_EQ(Vertical().Position(), -stage.Main().OffsetY());
-    // A turn away from the user with Shift goes right (the tree's own
-    // direction).
-    SendMessageW(stage.Main().Handle(), WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, WHEEL_DELTA), 0);
+    SendMessageW(stage.Main().Handle(), WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, static_cast<WORD>(-WHEEL_DELTA)), 0);
     EXPECT_LT(stage.Main().OffsetX(), 0);
     EXPECT_EQ(Horizontal().Position(), -stage.Main().OffsetX());
     EXPECT_EQ(stage.Footer().OffsetX(), stage.Main().OffsetX());
@@ -114,7 +112,7 @@ TEST_F(ScrolledGrid, TheWheelAndTheKeysMoveTheBars) {
 }
 
 TEST_F(ScrolledGrid, TheWheelOnTheFooterMovesBothTreesSideways) {
-    SendMessageW(stage.Footer().Handle(), WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, WHEEL_DELTA), 0);
+    SendMessageW(stage.Footer().Handle(), WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, static_cast<WORD>(-WHEEL_DELTA)), 0);
     EXPECT_LT(stage.Footer().OffsetX(), 0);
     EXPECT_EQ(stage.Main().OffsetX(), stage.Footer().OffsetX());
     EXPECT_EQ(Horizontal().Position(), -stage.Footer().OffsetX());

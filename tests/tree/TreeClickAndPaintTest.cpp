@@ -53,6 +53,31 @@ TEST(TreeHeaderClick, APressAndReleaseOnAColumnFireOnHeaderClick) {
     EXPECT_EQ(clicked, std::vector<int>{1});
 }
 
+// The wheel towards the user goes down, with Shift right; the tilt wheel
+// to the right goes right.
+TEST(TreeWheel, TurnsAndTiltsScrollTheWayTheyPoint) {
+    TreeOnForm stage;
+    VirtualTree& tree = stage.Tree();
+    for (int i = 0; i < 6; ++i) tree.Header().Add().width = 150;
+    tree.SetRootNodeCount(100);
+    stage.Show();
+    const HWND window = tree.Handle();
+    const auto turn = [&](UINT message, WPARAM keys, int delta) {
+        SendMessageW(window, message, MAKEWPARAM(keys, static_cast<WORD>(static_cast<short>(delta))), 0);
+    };
+    turn(WM_MOUSEWHEEL, 0, -WHEEL_DELTA);
+    EXPECT_LT(tree.OffsetY(), 0) << "down";
+    turn(WM_MOUSEWHEEL, 0, WHEEL_DELTA);
+    EXPECT_EQ(tree.OffsetY(), 0) << "back up";
+    turn(WM_MOUSEWHEEL, MK_SHIFT, -WHEEL_DELTA);
+    const int right = tree.OffsetX();
+    EXPECT_LT(right, 0) << "Shift and towards the user: right";
+    turn(WM_MOUSEWHEEL, MK_SHIFT, WHEEL_DELTA);
+    EXPECT_EQ(tree.OffsetX(), 0) << "Shift and away: back left";
+    turn(WM_MOUSEHWHEEL, 0, WHEEL_DELTA);
+    EXPECT_EQ(tree.OffsetX(), right) << "tilted right";
+}
+
 // The focus is asked once per paint; the colour still follows it.
 TEST(TreePaintFocus, TheSelectionIsPaintedInTheColourOfTheFocusState) {
     TreeOnForm stage;

@@ -406,8 +406,10 @@ void VirtualTree::Scrolled(UINT bar, WORD code) {
 }
 
 void VirtualTree::Wheel(int delta, bool horizontal) {
+    // A turn away from the user goes back towards the start, up or left; the
+    // tilt wheel's right is a negative turn here (see WM_MOUSEHWHEEL).
     const int step = delta * kWheelRows * nodeHeight_ / WHEEL_DELTA;
-    horizontal ? SetOffsetX(offsetX_ - step) : SetOffsetY(offsetY_ + step);
+    horizontal ? SetOffsetX(offsetX_ + step) : SetOffsetY(offsetY_ + step);
 }
 
 // ---- editing -------------------------------------------------------------------------------------------------
