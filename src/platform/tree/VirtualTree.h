@@ -230,6 +230,11 @@ protected:
 
 private:
     struct HeaderDrag;
+    static constexpr int kCheckSize = 13;
+    // Room the check box takes before a cell's text.
+    static constexpr int kCheckRoom = kCheckSize + 4;
+    // One step per level below the top.
+    static constexpr int kLevelIndent = 18;
 
     int ClientWidth() const;
     int ClientHeight() const;
