@@ -250,52 +250,42 @@ HBRUSH TVELEdit::CtlColor(HDC dc, UINT kind) {
     return brush;
 }
 
-void TVELEdit::PaintFrame() {
+void TVELEdit::PaintOver(Canvas& canvas) {
     const RECT r = ClientRect();
-    HDC dc = GetDC(hwnd_);
-    {
-        Canvas canvas(dc);
-        if (sideLines_ == TSideLines::All()) {
-            VELStateColorPair pair = VELStateColors::Normal;
-            if (!Enabled() || ReadOnly()) pair = VELStateColors::Normal;
-            else if (HasError()) pair = VELStateColors::Error;
-            else if (hot_) pair = VELStateColors::Hot;
-            // The halo is the light ring outside the frame.
-            DrawRoundFrame(canvas, r, pair.frame, pair.halo);
-        } else if (Enabled()) {
-            Color line = VELStateColors::NormalFrame;
-            if (ReadOnly()) line = VELStateColors::ReadOnlyLine;
-            else if (HasError()) line = VELStateColors::ErrorFrame;
-            else if (hot_) line = VELStateColors::HotFrame;
-            canvas.SetBrushStyle(BrushStyle::Clear);
-            canvas.SetPenColor(line);
-            canvas.Rectangle(r);
-            canvas.SetPenColor(colors::White);
-            const auto side = [&](TSideLine which, int x0, int y0, int x1, int y1) {
-                if (sideLines_.Contains(which)) return;
-                canvas.MoveTo(x0, y0);
-                canvas.LineTo(x1, y1);
-            };
-            side(TSideLine::SL_LEFT, r.left, r.top + 1, r.left, r.bottom - 1);
-            side(TSideLine::SL_RIGHT, r.right - 1, r.top + 1, r.right - 1, r.bottom - 1);
-            side(TSideLine::SL_TOP, r.left, r.top, r.right, r.top);
-            side(TSideLine::SL_BUTTOM, r.left, r.bottom - 1, r.right, r.bottom - 1);
-        } else {
-            canvas.SetBrushStyle(BrushStyle::Clear);
-            canvas.SetPenColor(colors::White);
-            canvas.Rectangle(r);
-        }
+    if (sideLines_ == TSideLines::All()) {
+        VELStateColorPair pair = VELStateColors::Normal;
+        if (!Enabled() || ReadOnly()) pair = VELStateColors::Normal;
+        else if (HasError()) pair = VELStateColors::Error;
+        else if (hot_) pair = VELStateColors::Hot;
+        // The halo is the light ring outside the frame.
+        DrawRoundFrame(canvas, r, pair.frame, pair.halo);
+    } else if (Enabled()) {
+        Color line = VELStateColors::NormalFrame;
+        if (ReadOnly()) line = VELStateColors::ReadOnlyLine;
+        else if (HasError()) line = VELStateColors::ErrorFrame;
+        else if (hot_) line = VELStateColors::HotFrame;
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.SetPenColor(line);
+        canvas.Rectangle(r);
+        canvas.SetPenColor(colors::White);
+        const auto side = [&](TSideLine which, int x0, int y0, int x1, int y1) {
+            if (sideLines_.Contains(which)) return;
+            canvas.MoveTo(x0, y0);
+            canvas.LineTo(x1, y1);
+        };
+        side(TSideLine::SL_LEFT, r.left, r.top + 1, r.left, r.bottom - 1);
+        side(TSideLine::SL_RIGHT, r.right - 1, r.top + 1, r.right - 1, r.bottom - 1);
+        side(TSideLine::SL_TOP, r.left, r.top, r.right, r.top);
+        side(TSideLine::SL_BUTTOM, r.left, r.bottom - 1, r.right, r.bottom - 1);
+    } else {
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.SetPenColor(colors::White);
+        canvas.Rectangle(r);
     }
-    ReleaseDC(hwnd_, dc);
 }
 
 LRESULT TVELEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT: {
-            const LRESULT result = CustomEdit::WndProc(message, wParam, lParam);
-            if (hwnd_) PaintFrame();
-            return result;
-        }
         case WM_SETFOCUS: return FocusGained(wParam, lParam);
         case WM_KILLFOCUS: return FocusLost(wParam, lParam);
         case WM_PASTE:

@@ -105,6 +105,7 @@ protected:
     void WindowTextChanged() override;
     void KeyPress(wchar_t& key) override;
     void DoExit() override;
+    void PaintOver(Canvas& canvas) override;
 
 private:
     LRESULT FocusGained(WPARAM wParam, LPARAM lParam);
@@ -112,7 +113,6 @@ private:
     void FormatOnLeaving();
     void ShowBubble();
     void PasteNumber();
-    void PaintFrame();
     bool HasError() const { return hintType_ == THintType::htErr && !hintText_.empty(); }
 
     bool selectAllDone_ = false;

@@ -156,8 +156,26 @@ bool CustomEdit::IsSameFormWindow(HWND other) const {
     return other == formWindow || IsChild(formWindow, other);
 }
 
+void CustomEdit::PaintOverClass() {
+    HDC dc = GetDC(hwnd_);
+    try {
+        Canvas canvas(dc);
+        PaintOver(canvas);
+    } catch (...) {
+        ReleaseDC(hwnd_, dc);
+        throw;
+    }
+    ReleaseDC(hwnd_, dc);
+}
+
 LRESULT CustomEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_PAINT: {
+            // The class paints and validates; our drawing goes on top of it.
+            const LRESULT result = SystemControl::WndProc(message, wParam, lParam);
+            if (hwnd_) PaintOverClass();
+            return result;
+        }
         case ReflectedMessage(WM_COMMAND):
             if (HIWORD(wParam) == EN_CHANGE) WindowTextChanged();
             return 0;

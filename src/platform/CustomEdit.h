@@ -68,12 +68,15 @@ protected:
     // The focus came from, or went to, another control of the form.
     virtual void DoEnter();
     virtual void DoExit();
+    // Draws over what the class has painted (a frame of the control's own).
+    virtual void PaintOver(Canvas& canvas) {}
     // The password character the window gets.
     virtual wchar_t WindowPasswordChar() { return static_cast<unsigned char>(passwordChar_); }
     void SendPasswordChar();
 
 private:
     std::wstring WindowText() const;
+    void PaintOverClass();
     bool IsSameFormWindow(HWND other) const;
 
     bool readOnly_ = false;

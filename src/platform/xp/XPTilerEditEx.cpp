@@ -18,24 +18,14 @@ void TXPTilerEditEx::HandleCreated() {
     SendMessageW(hwnd_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(2, 2));
 }
 
-void TXPTilerEditEx::PaintFrame() {
-    HDC dc = GetDC(hwnd_);
-    {
-        Canvas canvas(dc);
-        canvas.SetBrushStyle(BrushStyle::Clear);
-        canvas.SetPenColor(Focused() ? focusedBorderColor_ : borderColor_);
-        canvas.Rectangle(ClientRect());
-    }
-    ReleaseDC(hwnd_, dc);
+void TXPTilerEditEx::PaintOver(Canvas& canvas) {
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetPenColor(Focused() ? focusedBorderColor_ : borderColor_);
+    canvas.Rectangle(ClientRect());
 }
 
 LRESULT TXPTilerEditEx::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT: {
-            const LRESULT result = CustomEdit::WndProc(message, wParam, lParam);
-            if (hwnd_) PaintFrame();
-            return result;
-        }
         case WM_SETFOCUS: case WM_KILLFOCUS: {
             const LRESULT result = CustomEdit::WndProc(message, wParam, lParam);
             Invalidate();

@@ -19,10 +19,9 @@ public:
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void HandleCreated() override;
+    void PaintOver(Canvas& canvas) override;
 
 private:
-    void PaintFrame();
-
     Color borderColor_ = 0xE0E0E0;
     Color focusedBorderColor_ = 0x0099FF;
 };
