@@ -78,6 +78,11 @@ SystemControl::~SystemControl() {
 
 SystemControl* SystemControl::FromSystemHandle(HWND hwnd) {
     if (!hwnd || !IsWindow(hwnd)) return nullptr;
+    // Another process with the module loaded marks its windows alike; their
+    // property is an address over there.
+    DWORD process = 0;
+    GetWindowThreadProcessId(hwnd, &process);
+    if (process != GetCurrentProcessId()) return nullptr;
     return static_cast<SystemControl*>(GetPropW(hwnd, kControlProperty));
 }
 

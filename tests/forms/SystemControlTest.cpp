@@ -145,3 +145,42 @@ TEST(SystemControl, FreeingTheControlDestroysItsWindowAndTheParentKeepsWorking) 
     SendMessageW(stage.form.Handle(), WM_COMMAND, MAKEWPARAM(1, EN_CHANGE), reinterpret_cast<LPARAM>(hwnd));
     Pump();
 }
+
+namespace {
+
+// An owner-drawn combo box asks its parent for its item height while it is
+// being created, before CreateWindowEx has answered its handle.
+class MeasuredCombo : public SystemControl {
+public:
+    explicit MeasuredCombo(Component* owner) : SystemControl(owner, L"COMBOBOX") {}
+    int measured = 0;
+
+protected:
+    void FillCreateParams(CreateParams& params) override {
+        SystemControl::FillCreateParams(params);
+        params.style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL;
+    }
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == ReflectedMessage(WM_MEASUREITEM)) {
+            ++measured;
+            reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 30;
+            return TRUE;
+        }
+        return SystemControl::WndProc(message, wParam, lParam);
+    }
+};
+
+}  // namespace
+
+TEST(SystemControl, ItemSizesAskedForDuringCreationReachTheControl) {
+    Form form(nullptr);
+    form.SetBorderStyle(BorderStyle::None);
+    form.SetBounds(0, 0, 200, 100);
+    form.Create();
+    auto* combo = form.Make<MeasuredCombo>();
+    combo->SetBounds(10, 10, 120, 200);
+    combo->SetParent(&form);
+    form.Handle();
+    EXPECT_GE(combo->measured, 1);
+    EXPECT_EQ(SendMessageW(combo->Handle(), CB_GETITEMHEIGHT, 0, 0), 30);
+}
