@@ -173,14 +173,10 @@ protected:
 }  // namespace
 
 TEST(SystemControl, ItemSizesAskedForDuringCreationReachTheControl) {
-    Form form(nullptr);
-    form.SetBorderStyle(BorderStyle::None);
-    form.SetBounds(0, 0, 200, 100);
-    form.Create();
-    auto* combo = form.Make<MeasuredCombo>();
-    combo->SetBounds(10, 10, 120, 200);
-    combo->SetParent(&form);
-    form.Handle();
+    Stage stage;
+    auto* combo = stage.form.Make<MeasuredCombo>();
+    combo->SetBounds(10, 40, 120, 200);
+    combo->SetParent(&stage.form);
     EXPECT_GE(combo->measured, 1);
     EXPECT_EQ(SendMessageW(combo->Handle(), CB_GETITEMHEIGHT, 0, 0), 30);
 }
