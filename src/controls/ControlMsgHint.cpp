@@ -141,15 +141,15 @@ TControlMsgHint::TControlMsgHint(Component* owner) : Form(owner) {
     SetBounds(0, 0, width_, 0);
 }
 
-TControlMsgHint::~TControlMsgHint() { StopFollowThread(); }
+TControlMsgHint::~TControlMsgHint() { StopFollowing(); }
 
 void TControlMsgHint::BeforeDestruction() {
     // Before the window goes: the thread may be sending it a move right now.
-    StopFollowThread();
+    StopFollowing();
     Form::BeforeDestruction();
 }
 
-void TControlMsgHint::StopFollowThread() {
+void TControlMsgHint::StopFollowing() {
     stopping_ = true;
     followThread_.reset();
     stopping_ = false;
@@ -178,7 +178,7 @@ void TControlMsgHint::ShowHintAt(const RECT& control, const std::wstring& messag
 void TControlMsgHint::ShowHintFor(const std::wstring& message, HWND control, bool follow, WORD offsets) {
     RECT rect{0, 0, 0, 0};
     GetWindowRect(control, &rect);
-    StopFollowThread();
+    StopFollowing();
     followThread_ = std::make_unique<TPostionCheckThread>(Handle(), control);
     ShowHintAt(rect, message, follow, offsets);
 }

@@ -59,6 +59,8 @@ public:
     HintPlacement Placement() const { return placement_; }
     const std::vector<HintLine>& Lines() const { return lines_; }
     const TPostionCheckThread* FollowThread() const { return followThread_.get(); }
+    // Ends the follow thread now (waiting for it); the bubble stays where it is.
+    void StopFollowing();
     // Blends the last rendered image onto `dc` at (x, y).
     void DrawImage(HDC dc, int x, int y) const;
 
@@ -81,7 +83,6 @@ private:
     void PlaceHint();
     void FollowHint(HWND control);
     void FormDeactivate();
-    void StopFollowThread();
 
     // Settings.
     Color bkColor_ = 0xEFF0FE;

@@ -46,12 +46,13 @@ void TPostionCheckThread::WaitFor() {
         ResumeThread(thread_);
     }
     for (;;) {
-        const DWORD woke = MsgWaitForMultipleObjects(1, &thread_, FALSE, INFINITE, QS_SENDMESSAGE);
-        if (woke != WAIT_OBJECT_0 + 1) break;
         // Handles the messages sent to this thread (the thread's move among
-        // them) and leaves everything posted in the queue.
+        // them) and leaves everything posted in the queue. A move sent
+        // before the wait began counts too: hence the look first.
         MSG message;
         PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        const DWORD woke = MsgWaitForMultipleObjectsEx(1, &thread_, INFINITE, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+        if (woke != WAIT_OBJECT_0 + 1) break;
     }
 }
 

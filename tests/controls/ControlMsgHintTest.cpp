@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <functional>
 #include <string>
 
@@ -279,29 +281,48 @@ TEST(ControlMsgHintPicture, ColoursAreTakenAtTheNextShow) {
 
 // ---- activation -------------------------------------------------------------------------
 
-TEST(ControlMsgHintActivation, ShowingAndClickingLeaveTheDialogActive) {
+namespace {
+
+// Records every window this thread is about to activate. Activation on the
+// shared test display may go to another process's window at any time, so
+// the tests ask what this thread's windows were given, not who is active.
+std::vector<HWND> activated;
+
+LRESULT CALLBACK RecordActivation(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) activated.push_back(reinterpret_cast<HWND>(wParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+struct ActivationRecorder {
+    HHOOK hook = SetWindowsHookExW(WH_CBT, RecordActivation, nullptr, GetCurrentThreadId());
+    ActivationRecorder() { activated.clear(); }
+    ~ActivationRecorder() { UnhookWindowsHookEx(hook); }
+    bool Activated(HWND hwnd) const { return std::find(activated.begin(), activated.end(), hwnd) != activated.end(); }
+};
+
+}  // namespace
+
+TEST(ControlMsgHintActivation, ShowingMovingAndClickingNeverActivateIt) {
     Stage stage(100, 200);
-    SetForegroundWindow(stage.GetForm().Handle());
-    SetActiveWindow(stage.GetForm().Handle());
     stage.Target()->SetFocus();
     Pump();
-    ASSERT_EQ(GetActiveWindow(), stage.GetForm().Handle());
     TControlMsgHint* hint = stage.MakeHint();
+    ActivationRecorder recorder;
+    ASSERT_NE(recorder.hook, nullptr);
     hint->ShowHintFor(L"请选择", stage.ControlWindow(), true, MakeHintOffsets(0, 2));
     Pump();
     ASSERT_TRUE(IsWindowVisible(hint->Handle()));
-    EXPECT_EQ(GetActiveWindow(), stage.GetForm().Handle());
-    EXPECT_EQ(GetFocus(), stage.ControlWindow());
-    // Wine's X11 driver drops the activation of a moved window by itself;
-    // what counts is that the moved bubble does not take it.
     stage.MoveBy(5, 5);
     EXPECT_TRUE(WaitUntil([&] { return WindowRect(hint->Handle()).left == stage.ControlRect().left - 2; }));
-    EXPECT_NE(GetActiveWindow(), hint->Handle());
-    EXPECT_NE(GetForegroundWindow(), hint->Handle());
-    EXPECT_TRUE(GetWindowLongW(hint->Handle(), GWL_EXSTYLE) & WS_EX_NOACTIVATE);
     EXPECT_EQ(SendMessageW(hint->Handle(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(hint->Handle()),
                            MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
               MA_NOACTIVATE);
+    hint->ShowHintAt(stage.ControlRect(), L"请选择", false, 0);
+    Pump();
+    EXPECT_FALSE(recorder.Activated(hint->Handle()));
+    EXPECT_NE(GetActiveWindow(), hint->Handle());
+    EXPECT_NE(GetForegroundWindow(), hint->Handle());
+    EXPECT_TRUE(GetWindowLongW(hint->Handle(), GWL_EXSTYLE) & WS_EX_NOACTIVATE);
     // owned by the dialog, so it stays above it
     EXPECT_EQ(GetWindow(hint->Handle(), GW_OWNER), stage.GetForm().Handle());
 }
