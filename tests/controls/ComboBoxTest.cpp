@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ComboTestSupport.h"
+#include "WindowTestSupport.h"
 #include "platform/xp/XPTillerComboBox.h"
 #include "support/PixelBitmap.h"
 

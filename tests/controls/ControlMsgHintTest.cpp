@@ -11,31 +11,12 @@
 #include <functional>
 #include <string>
 
+#include "WindowTestSupport.h"
 #include "controls/ControlMsgHint.h"
 #include "support/PixelBitmap.h"
 #include "platform/Form.h"
 
 namespace {
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-// Pumps until `done` holds or the time is up; answers whether it held.
-bool WaitUntil(const std::function<bool()>& done, int milliseconds = 2000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-        Pump();
-        if (done()) return true;
-        Sleep(10);
-    }
-    Pump();
-    return done();
-}
 
 class Box : public WinControl {
 public:
@@ -54,7 +35,7 @@ public:
         box_->SetTabStop(true);
         box_->SetParent(&form_);
         form_.ShowForm();
-        Pump();
+        PumpMessages();
     }
     Form& GetForm() { return form_; }
     Box* Target() { return box_; }
@@ -76,12 +57,6 @@ private:
     Form form_;
     Box* box_ = nullptr;
 };
-
-RECT WindowRect(HWND hwnd) {
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    return r;
-}
 
 int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 
@@ -172,8 +147,8 @@ TEST(ControlMsgHintSize, WidthGrowsWithAWideControlAndNeverShrinks) {
     narrow.right = narrow.left + 100;
     hint->ShowHintAt(narrow, L"错误", false, 0);
     EXPECT_EQ(hint->HintWidth(), 400);
-    Pump();
-    const RECT r = WindowRect(hint->Handle());
+    PumpMessages();
+    const RECT r = ScreenRect(hint->Handle());
     EXPECT_EQ(r.right - r.left, 400);
 }
 
@@ -199,10 +174,10 @@ TEST(ControlMsgHintPlace, BelowWithItsGapOrAboveNearTheScreenBottom) {
         TControlMsgHint* hint = stage.MakeHint();
         const RECT control = stage.ControlRect();
         hint->ShowHintAt(control, L"证照号码不能为空", c.follow, MakeHintOffsets(c.gap, c.offset));
-        Pump();
+        PumpMessages();
         EXPECT_EQ(hint->Placement(), c.expected);
         ASSERT_TRUE(IsWindowVisible(hint->Handle()));
-        const RECT r = WindowRect(hint->Handle());
+        const RECT r = ScreenRect(hint->Handle());
         EXPECT_EQ(r.left, control.left - c.offset);
         if (c.expected == HintPlacement::Below) EXPECT_EQ(r.top, control.bottom + c.gap);
         else EXPECT_EQ(r.bottom, control.top - c.gap);
@@ -305,20 +280,20 @@ struct ActivationRecorder {
 TEST(ControlMsgHintActivation, ShowingMovingAndClickingNeverActivateIt) {
     Stage stage(100, 200);
     stage.Target()->SetFocus();
-    Pump();
+    PumpMessages();
     TControlMsgHint* hint = stage.MakeHint();
     ActivationRecorder recorder;
     ASSERT_NE(recorder.hook, nullptr);
     hint->ShowHintFor(L"请选择", stage.ControlWindow(), true, MakeHintOffsets(0, 2));
-    Pump();
+    PumpMessages();
     ASSERT_TRUE(IsWindowVisible(hint->Handle()));
     stage.MoveBy(5, 5);
-    EXPECT_TRUE(WaitUntil([&] { return WindowRect(hint->Handle()).left == stage.ControlRect().left - 2; }));
+    EXPECT_TRUE(PumpUntil([&] { return ScreenRect(hint->Handle()).left == stage.ControlRect().left - 2; }));
     EXPECT_EQ(SendMessageW(hint->Handle(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(hint->Handle()),
                            MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
               MA_NOACTIVATE);
     hint->ShowHintAt(stage.ControlRect(), L"请选择", false, 0);
-    Pump();
+    PumpMessages();
     EXPECT_FALSE(recorder.Activated(hint->Handle()));
     EXPECT_NE(GetActiveWindow(), hint->Handle());
     EXPECT_NE(GetForegroundWindow(), hint->Handle());
@@ -331,7 +306,7 @@ TEST(ControlMsgHintActivation, DeactivationHidesIt) {
     Stage stage(100, 200);
     TControlMsgHint* hint = stage.MakeHint();
     hint->ShowHintAt(stage.ControlRect(), L"错误", false, 0);
-    Pump();
+    PumpMessages();
     ASSERT_TRUE(IsWindowVisible(hint->Handle()));
     SendMessageW(hint->Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
     EXPECT_FALSE(IsWindowVisible(hint->Handle()));
@@ -343,17 +318,17 @@ TEST(ControlMsgHintFollow, KeepsAboveTheMovingControlWithinAFewPolls) {
     Stage stage(100, 200);
     TControlMsgHint* hint = stage.MakeHint();
     hint->ShowHintFor(L"请选择证照类型", stage.ControlWindow(), true, MakeHintOffsets(0, 2));
-    Pump();
+    PumpMessages();
     ASSERT_NE(hint->FollowThread(), nullptr);
     EXPECT_TRUE(hint->FollowThread()->Started());
     for (auto [dx, dy] : {std::pair{30, 10}, {-50, 40}}) {
         stage.MoveBy(dx, dy);
         const auto moved = [&] {
-            const RECT r = WindowRect(hint->Handle()), c = stage.ControlRect();
+            const RECT r = ScreenRect(hint->Handle()), c = stage.ControlRect();
             return r.left == c.left - 2 && r.bottom == c.top;
         };
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(WaitUntil(moved, 1000)) << dx << "," << dy;
+        EXPECT_TRUE(PumpUntil(moved, 1000)) << dx << "," << dy;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
     }
 }
@@ -362,28 +337,28 @@ TEST(ControlMsgHintFollow, ADisabledControlKeepsItsBubbleUntilEnabledAgain) {
     Stage stage(100, 200);
     TControlMsgHint* hint = stage.MakeHint();
     hint->ShowHintFor(L"错误", stage.ControlWindow(), true, MakeHintOffsets(0, 2));
-    Pump();
-    const RECT before = WindowRect(hint->Handle());
+    PumpMessages();
+    const RECT before = ScreenRect(hint->Handle());
     EnableWindow(stage.ControlWindow(), FALSE);
     stage.MoveBy(20, 20);
-    WaitUntil([] { return false; }, 400);
-    EXPECT_EQ(WindowRect(hint->Handle()), before);
+    PumpUntil([] { return false; }, 400);
+    EXPECT_EQ(ScreenRect(hint->Handle()), before);
     EXPECT_TRUE(hint->FollowThread()->Running());
     EnableWindow(stage.ControlWindow(), TRUE);
-    EXPECT_TRUE(WaitUntil([&] { return WindowRect(hint->Handle()).left == stage.ControlRect().left - 2; }));
+    EXPECT_TRUE(PumpUntil([&] { return ScreenRect(hint->Handle()).left == stage.ControlRect().left - 2; }));
 }
 
 TEST(ControlMsgHintFollow, NotFollowingStartsNoThread) {
     Stage stage(100, 200);
     TControlMsgHint* hint = stage.MakeHint();
     hint->ShowHintFor(L"错误", stage.ControlWindow(), false, 0);
-    Pump();
+    PumpMessages();
     ASSERT_NE(hint->FollowThread(), nullptr);
     EXPECT_FALSE(hint->FollowThread()->Started());
-    const RECT before = WindowRect(hint->Handle());
+    const RECT before = ScreenRect(hint->Handle());
     stage.MoveBy(20, 20);
-    WaitUntil([] { return false; }, 300);
-    EXPECT_EQ(WindowRect(hint->Handle()), before);
+    PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(ScreenRect(hint->Handle()), before);
     // freed with its control's owner: the thread that never ran ends too
     stage.Target()->FreeComponent(hint);
 }
@@ -398,7 +373,7 @@ TEST(ControlMsgHintFollow, ASecondShowEndsTheFirstThread) {
     EXPECT_TRUE(hint->FollowThread()->Running());
     (void)first;
     stage.MoveBy(10, 0);
-    EXPECT_TRUE(WaitUntil([&] { return WindowRect(hint->Handle()).left == stage.ControlRect().left - 2; }));
+    EXPECT_TRUE(PumpUntil([&] { return ScreenRect(hint->Handle()).left == stage.ControlRect().left - 2; }));
 }
 
 // ---- never hanging ----------------------------------------------------------------------
@@ -407,26 +382,26 @@ TEST(ControlMsgHintNoHang, TheThreadEndsWhenTheControlWindowGoes) {
     Stage stage(100, 200);
     TControlMsgHint* hint = stage.MakeHint();
     hint->ShowHintFor(L"错误", stage.ControlWindow(), true, MakeHintOffsets(0, 2));
-    Pump();
+    PumpMessages();
     ASSERT_TRUE(hint->FollowThread()->Running());
     DestroyWindow(stage.ControlWindow());
-    EXPECT_TRUE(WaitUntil([&] { return !hint->FollowThread()->Running(); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return !hint->FollowThread()->Running(); }, 1000));
 }
 
 TEST(ControlMsgHintNoHang, TheThreadEndsWhenTheBubbleWindowGoes) {
     Stage stage(100, 200);
     TControlMsgHint* hint = stage.MakeHint();
     hint->ShowHintFor(L"错误", stage.ControlWindow(), true, MakeHintOffsets(0, 2));
-    Pump();
+    PumpMessages();
     DestroyWindow(hint->Handle());
-    EXPECT_TRUE(WaitUntil([&] { return !hint->FollowThread()->Running(); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return !hint->FollowThread()->Running(); }, 1000));
 }
 
 TEST(ControlMsgHintNoHang, FreeingTheBubbleWhileTheThreadWaitsOnItsMoveReturns) {
     Stage stage(100, 200);
     TControlMsgHint* hint = stage.MakeHint();
     hint->ShowHintFor(L"错误", stage.ControlWindow(), true, MakeHintOffsets(0, 2));
-    Pump();
+    PumpMessages();
     // Moves the control without handling messages, so that the thread sends
     // its move and waits on this thread; then frees the bubble.
     stage.MoveBy(15, 15);
@@ -434,14 +409,14 @@ TEST(ControlMsgHintNoHang, FreeingTheBubbleWhileTheThreadWaitsOnItsMoveReturns) 
     const auto start = std::chrono::steady_clock::now();
     stage.Target()->FreeComponent(hint);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
-    Pump();
+    PumpMessages();
 }
 
 TEST(ControlMsgHintNoHang, FreeingTheControlTakesTheFollowingBubbleAlong) {
     Stage stage(100, 200);
     TControlMsgHint* hint = stage.MakeHint();
     hint->ShowHintFor(L"错误", stage.ControlWindow(), true, MakeHintOffsets(0, 2));
-    Pump();
+    PumpMessages();
     HWND bubble = hint->Handle();
     stage.MoveBy(15, 15);
     Sleep(250);
@@ -449,5 +424,5 @@ TEST(ControlMsgHintNoHang, FreeingTheControlTakesTheFollowingBubbleAlong) {
     stage.GetForm().FreeComponent(stage.Target());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
     EXPECT_FALSE(IsWindow(bubble));
-    Pump();
+    PumpMessages();
 }

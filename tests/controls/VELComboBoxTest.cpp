@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ComboTestSupport.h"
+#include "WindowTestSupport.h"
 #include "controls/ControlMsgHint.h"
 #include "controls/VELComboBox.h"
 #include "controls/VELStateColors.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What the combo box tests share: a pump, a wait, and a form on the screen
+// What the tests of windows on the screen share: a pump, a wait, and a form
 // to put combo boxes on.
 #include <windows.h>
 
