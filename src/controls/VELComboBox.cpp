@@ -43,6 +43,12 @@ TVELComboBox::~TVELComboBox() {
     if (bubble_) bubble_->StopFollowing();
 }
 
+void TVELComboBox::Notification(Component* gone) {
+    ComboBox::Notification(gone);
+    if (gone == bubble_) bubble_ = nullptr;
+    if (gone == itemHint_) itemHint_ = nullptr;
+}
+
 void TVELComboBox::Store(Color& field, Color color) {
     field = color;
     Invalidate();

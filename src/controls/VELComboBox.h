@@ -86,6 +86,7 @@ public:
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
     void Click() override;
     void EnabledChanged() override;
+    void Notification(Component* gone) override;
 
 protected:
     void Change() override;

@@ -203,6 +203,26 @@ TEST(VELComboBoxLook, EditFieldTextIsGreyUntilHot) {
     EXPECT_FALSE(combo->Hot());
 }
 
+TEST(VELComboBoxLook, TheMouseMakesItHotUntilItLeavesUnlessFocused) {
+    for (bool focused : {false, true}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        ComboStage stage;
+        auto* combo = AddList(stage, 10, 10);
+        auto* other = AddList(stage, 10, 50);
+        stage.Show();
+        (focused ? combo : other)->SetFocus();
+        PumpMessages();
+        std::vector<std::string> events;
+        combo->OnMouseMoveIn = [&](Control*) { events.push_back(combo->Hot() ? "in hot" : "in cold"); };
+        combo->OnMouseMoveOut = [&](Control*) { events.push_back(combo->Hot() ? "out hot" : "out cold"); };
+        SendMessageW(combo->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        EXPECT_TRUE(combo->Hot());
+        SendMessageW(combo->Handle(), WM_MOUSELEAVE, 0, 0);
+        EXPECT_EQ(combo->Hot(), focused);
+        EXPECT_EQ(events, (std::vector<std::string>{"in hot", focused ? "out hot" : "out cold"}));
+    }
+}
+
 // ---- keys -------------------------------------------------------------------------------
 
 TEST(VELComboBoxKeys, EnterMovesTheFocusToTheNextControlUnlessTurnedOff) {

@@ -39,21 +39,22 @@ void TXPTillerComboBox::PaintFlatFrame(Canvas& canvas) {
     canvas.Rectangle(r);
 }
 
-void TXPTillerComboBox::PaintOver() {
+void TXPTillerComboBox::PaintOver(HDC given) {
     if (!hwnd_) return;
-    HDC dc = GetDC(hwnd_);
+    // A DC in WM_PAINT's wParam asks for the picture in it.
+    HDC dc = given ? given : GetDC(hwnd_);
     {
         Canvas canvas(dc);
         PaintFlatFrame(canvas);
     }
-    ReleaseDC(hwnd_, dc);
+    if (!given) ReleaseDC(hwnd_, dc);
 }
 
 LRESULT TXPTillerComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: {
             const LRESULT result = ComboBox::WndProc(message, wParam, lParam);
-            PaintOver();
+            PaintOver(reinterpret_cast<HDC>(wParam));
             return result;
         }
         case WM_SETFOCUS:

@@ -47,7 +47,7 @@ protected:
 
 private:
     void Store(Color& field, Color color);
-    void PaintOver();
+    void PaintOver(HDC given);
 
     Color selectButtonColor_ = colors::White;
     Color selectBorderColor_ = 0x0099FF;
