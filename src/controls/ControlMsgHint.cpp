@@ -87,6 +87,27 @@ struct ScreenDc {
     ~ScreenDc() { ReleaseDC(nullptr, dc); }
 };
 
+// Premultiplied pixels, top-down: what a per-pixel-alpha layered window takes.
+std::vector<std::uint32_t> PremultipliedPixels(Gdiplus::Bitmap& bitmap, int width, int height) {
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height, 0);
+    Gdiplus::BitmapData data{};
+    data.Width = width;
+    data.Height = height;
+    data.Stride = width * 4;
+    data.PixelFormat = PixelFormat32bppPARGB;
+    data.Scan0 = pixels.data();
+    Gdiplus::Rect all(0, 0, width, height);
+    if (bitmap.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppPARGB,
+                        &data) == Gdiplus::Ok)
+        bitmap.UnlockBits(&data);
+    return pixels;
+}
+
+void CopyPixels(const std::vector<std::uint32_t>& pixels, int width, OffscreenBitmap& buffer) {
+    for (int y = 0; y < buffer.Height(); ++y)
+        std::copy_n(pixels.data() + static_cast<size_t>(y) * width, width, buffer.Row(y));
+}
+
 // The face GDI draws for a font name: on a machine without the face, GDI
 // maps the name to a replacement that GDI+ does not look up by itself.
 std::wstring GdiFaceFor(const wchar_t* name) {
@@ -122,6 +143,10 @@ std::unique_ptr<Gdiplus::FontFamily> HintFontFamily() {
 // The GDI+ objects of one rendering. Without any usable face the bubble is
 // drawn without its text rather than not at all.
 struct TControlMsgHint::Painter {
+    // Lines are measured and cut on one graphics, so that they come out as
+    // many when drawn as when counted.
+    ScreenDc screen;
+    Gdiplus::Graphics measuring{screen.dc};
     std::unique_ptr<Gdiplus::FontFamily> family = HintFontFamily();
     std::unique_ptr<Gdiplus::Font> font;
     Gdiplus::StringFormat format{Gdiplus::StringFormatFlagsNoClip, LANG_NEUTRAL};
@@ -133,6 +158,9 @@ struct TControlMsgHint::Painter {
             font = std::make_unique<Gdiplus::Font>(family.get(), static_cast<Gdiplus::REAL>(size),
                                                    Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
         if (font && font->GetLastStatus() != Gdiplus::Ok) font.reset();
+    }
+    std::wstring TakeLine(std::wstring& rest, int width) {
+        return TakeHintLine(rest, measuring, width, *font, format);
     }
 };
 
@@ -183,88 +211,73 @@ void TControlMsgHint::ShowHintFor(const std::wstring& message, HWND control, boo
     ShowHintAt(rect, message, follow, offsets);
 }
 
+void TControlMsgHint::MeasureHintText(Painter& painter, const std::wstring& shown) {
+    const float measured = shown.empty() ? 0 : Measure(painter.measuring, shown, *painter.font, painter.format).Height;
+    int count = 0;
+    for (std::wstring rest = shown; !rest.empty(); ++count)
+        if (painter.TakeLine(rest, GetHintTextWidth()).empty()) break;
+    lineHeight_ = static_cast<int>(std::ceil(measured));
+    textBlockHeight_ = static_cast<int>(std::ceil(count * measured)) + 2 * verticalMargin_ + (count - 1) * lineSpacing_;
+    windowHeight_ = ArrowHeight + textBlockHeight_;
+}
+
+void TControlMsgHint::DrawHintLines(Painter& painter, Gdiplus::Graphics& graphics, const std::wstring& shown,
+                                    float origin) {
+    lines_.clear();
+    const int textWidth = GetHintTextWidth();
+    const float step = static_cast<float>(lineHeight_ + lineSpacing_);
+    std::wstring rest = shown;
+    for (int i = 0;; ++i) {
+        const std::wstring line = painter.TakeLine(rest, textWidth);
+        if (line.empty()) break;
+        // The last line of several sits straight under the one before.
+        const float top = i > 0 && rest.empty() ? origin + verticalMargin_ + i * lineHeight_ + (i - 1) * lineSpacing_
+                                                : origin + verticalMargin_ + i * step;
+        const Gdiplus::RectF layout(static_cast<float>(horizontalMargin_), top, static_cast<float>(textWidth), step);
+        Gdiplus::GraphicsPath path;
+        path.AddString(line.c_str(), static_cast<INT>(line.size()), painter.family.get(), Gdiplus::FontStyleRegular,
+                       static_cast<Gdiplus::REAL>(foneSize_), layout, &painter.format);
+        graphics.FillPath(&painter.text, &path);
+        lines_.push_back({line, top});
+    }
+}
+
 void TControlMsgHint::PaintHintBubble() {
     if (!EnsureGdiPlus()) return;
     Painter painter(fontColor_, bkColor_, foneSize_);
-    const int textWidth = GetHintTextWidth();
-
-    // Measuring: one line's height, then the lines the message wraps into.
-    // The lines are cut later on the same graphics, so that they come out
-    // as many as were counted.
-    ScreenDc screen;
-    Gdiplus::Graphics measuring(screen.dc);
     const std::wstring shown = painter.font ? message_ : std::wstring();
-    const float measuredHeight = shown.empty() ? 0 : Measure(measuring, shown, *painter.font, painter.format).Height;
-    int count = 0;
-    for (std::wstring rest = shown; !rest.empty(); ++count)
-        if (TakeHintLine(rest, measuring, textWidth, *painter.font, painter.format).empty()) break;
-    lineHeight_ = static_cast<int>(std::ceil(measuredHeight));
-    textBlockHeight_ = static_cast<int>(std::ceil(count * measuredHeight)) + 2 * verticalMargin_ +
-                       (count - 1) * lineSpacing_;
-    windowHeight_ = ArrowHeight + textBlockHeight_;
-
+    MeasureHintText(painter, shown);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     const bool above = follow_ || screenHeight < control_.bottom + textBlockHeight_ + ArrowHeight + gap_;
     placement_ = above ? HintPlacement::Above : HintPlacement::Below;
 
-    Gdiplus::Bitmap bitmap(width_, std::max(windowHeight_, 1), PixelFormat32bppARGB);
+    const int height = std::max(windowHeight_, 1);
+    Gdiplus::Bitmap bitmap(width_, height, PixelFormat32bppARGB);
     Gdiplus::Graphics graphics(&bitmap);
     graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
     SetHintQuality(graphics);
-    Gdiplus::GraphicsPath path;
     const auto w = static_cast<float>(width_), block = static_cast<float>(textBlockHeight_);
     const float left = ArrowLeft, mid = ArrowLeft + ArrowWidth / 2, right = ArrowLeft + ArrowWidth;
     const float arrow = ArrowHeight;
-
-    auto drawLines = [&](float origin) {
-        lines_.clear();
-        std::wstring rest = shown;
-        for (int i = 0;; ++i) {
-            path.Reset();
-            const std::wstring line = TakeHintLine(rest, measuring, textWidth, *painter.font, painter.format);
-            if (line.empty()) break;
-            const float step = static_cast<float>(lineHeight_ + lineSpacing_);
-            // The last line of several sits straight under the one before.
-            const float top = i > 0 && rest.empty()
-                                  ? origin + verticalMargin_ + i * lineHeight_ + (i - 1) * lineSpacing_
-                                  : origin + verticalMargin_ + i * step;
-            const Gdiplus::RectF layout(static_cast<float>(horizontalMargin_), top, static_cast<float>(textWidth), step);
-            path.AddString(line.c_str(), static_cast<INT>(line.size()), painter.family.get(), Gdiplus::FontStyleRegular,
-                           static_cast<Gdiplus::REAL>(foneSize_), layout, &painter.format);
-            graphics.FillPath(&painter.text, &path);
-            lines_.push_back({line, top});
-        }
+    Gdiplus::GraphicsPath path;
+    const auto fill = [&] {
+        graphics.FillPath(&painter.fill, &path);
+        path.Reset();
     };
-
     if (above) {
         AddRoundRect(path, 0, 0, w, block, CornerRadius);
-        graphics.FillPath(&painter.fill, &path);
-        drawLines(0);
-        path.Reset();
+        fill();
+        DrawHintLines(painter, graphics, shown, 0);
         AddTriangle(path, {left, block}, {mid, block + arrow}, {right, block});
-        graphics.FillPath(&painter.fill, &path);
+        fill();
     } else {
         AddTriangle(path, {mid, 0}, {left, arrow}, {right, arrow});
-        graphics.FillPath(&painter.fill, &path);
-        path.Reset();
+        fill();
         AddRoundRect(path, 0, arrow, w, block, CornerRadius);
-        graphics.FillPath(&painter.fill, &path);
-        drawLines(arrow);
+        fill();
+        DrawHintLines(painter, graphics, shown, arrow);
     }
-
-    // Premultiplied pixels are what a per-pixel-alpha layered window takes.
-    image_.assign(static_cast<size_t>(width_) * std::max(windowHeight_, 1), 0);
-    Gdiplus::BitmapData data{};
-    data.Width = width_;
-    data.Height = std::max(windowHeight_, 1);
-    data.Stride = width_ * 4;
-    data.PixelFormat = PixelFormat32bppPARGB;
-    data.Scan0 = image_.data();
-    Gdiplus::Rect all(0, 0, width_, static_cast<INT>(data.Height));
-    if (bitmap.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppPARGB,
-                        &data) == Gdiplus::Ok)
-        bitmap.UnlockBits(&data);
-
+    image_ = PremultipliedPixels(bitmap, width_, height);
     if (UpdateLayered() && follow_ && followThread_) followThread_->Start();
 }
 
@@ -278,8 +291,7 @@ bool TControlMsgHint::UpdateLayered() {
     const int height = std::max(windowHeight_, 1);
     OffscreenBitmap buffer(screen.dc, width_, height);
     if (!buffer) return false;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(image_.data() + static_cast<size_t>(y) * width_, width_, buffer.Row(y));
+    CopyPixels(image_, width_, buffer);
     POINT at{control_.left, placement_ == HintPlacement::Above
                                 ? control_.top - textBlockHeight_ - ArrowHeight - gap_
                                 : control_.bottom + gap_};
@@ -296,8 +308,7 @@ void TControlMsgHint::DrawImage(HDC dc, int x, int y) const {
     const int height = static_cast<int>(image_.size() / width_);
     OffscreenBitmap buffer(dc, width_, height);
     if (!buffer) return;
-    for (int row = 0; row < height; ++row)
-        std::copy_n(image_.data() + static_cast<size_t>(row) * width_, width_, buffer.Row(row));
+    CopyPixels(image_, width_, buffer);
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     GdiAlphaBlend(dc, x, y, width_, height, buffer.Dc(), 0, 0, width_, height, blend);
 }

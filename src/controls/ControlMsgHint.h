@@ -9,11 +9,16 @@
 // The bubble never takes the activation from the dialog it stands beside:
 // it is shown and moved without activating and answers a click with
 // MA_NOACTIVATE. Nothing of it fires an event of its owner.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/PostionCheckThread.h"
+
+namespace Gdiplus {
+class Graphics;
+}
 #include "platform/Form.h"
 
 enum class HintPlacement { Below = 1, Above = 2 };
@@ -78,6 +83,9 @@ protected:
 private:
     struct Painter;
     void PaintHintBubble();
+    // Line height, text block height and window height of the message.
+    void MeasureHintText(Painter& painter, const std::wstring& shown);
+    void DrawHintLines(Painter& painter, Gdiplus::Graphics& graphics, const std::wstring& shown, float origin);
     // Hands the image to the window manager; answers whether it took it.
     bool UpdateLayered();
     void PlaceHint();
