@@ -265,23 +265,8 @@ void TVELComboBox::PaintFlatLook(Canvas& canvas) {
     DrawRoundFrame(canvas, r, colours.frame, colours.halo);
 }
 
-void TVELComboBox::PaintOver(HDC given) {
-    if (!hwnd_) return;
-    HDC dc = given ? given : GetDC(hwnd_);
-    {
-        Canvas canvas(dc);
-        PaintFlatLook(canvas);
-    }
-    if (!given) ReleaseDC(hwnd_, dc);
-}
-
 LRESULT TVELComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT: {
-            const LRESULT result = ComboBox::WndProc(message, wParam, lParam);
-            PaintOver(reinterpret_cast<HDC>(wParam));
-            return result;
-        }
         case WM_SETFOCUS: {
             const LRESULT result = ComboBox::WndProc(message, wParam, lParam);
             FocusGained();

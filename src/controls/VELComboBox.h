@@ -97,13 +97,13 @@ protected:
     void KeyPress(wchar_t& key) override;
     void DrawItem(Canvas& canvas, int index, const RECT& rect, UINT state) override;
     void HandleCreated() override;
+    void PaintOver(Canvas& canvas) override { PaintFlatLook(canvas); }
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void Store(Color& field, Color color);
     void SetHot(bool hot);
     void ApplyDropWidth();
-    void PaintOver(HDC given);
     void FocusGained();
     void FocusLost();
     void ShowItemHint(int index);

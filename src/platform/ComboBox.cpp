@@ -257,8 +257,25 @@ void ComboBox::Command(WORD code) {
     }
 }
 
+void ComboBox::PaintOverWindow(HDC given) {
+    if (!hwnd_) return;
+    HDC dc = given ? given : GetDC(hwnd_);
+    {
+        Canvas canvas(dc);
+        canvas.SetFont(GetFont());
+        PaintOver(canvas);
+    }
+    if (!given) ReleaseDC(hwnd_, dc);
+}
+
 LRESULT ComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_PAINT: {
+            // A DC in wParam asks for the picture in it.
+            const LRESULT result = SystemControl::WndProc(message, wParam, lParam);
+            PaintOverWindow(reinterpret_cast<HDC>(wParam));
+            return result;
+        }
         case ReflectedMessage(WM_COMMAND):
             Command(HIWORD(wParam));
             return 0;

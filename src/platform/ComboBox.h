@@ -86,6 +86,9 @@ protected:
     // highlight or window colour.
     virtual void DrawItem(Canvas& canvas, int index, const RECT& rect, UINT state);
     virtual void MeasureItem(int index, int& height);
+    // Drawing over what the system painted, on a canvas over the client
+    // area; nothing in the plain combo box.
+    virtual void PaintOver(Canvas& canvas) {}
 
     void FillCreateParams(CreateParams& params) override;
     void HandleCreated() override;
@@ -95,6 +98,8 @@ protected:
 
 private:
     void Command(WORD code);
+    // After the system's WM_PAINT: into the DC it was handed, or the window's.
+    void PaintOverWindow(HDC given);
     void WmDrawItem(const DRAWITEMSTRUCT& item);
     void FillWindow();
     int ListHeight() const;

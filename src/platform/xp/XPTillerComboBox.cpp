@@ -39,24 +39,8 @@ void TXPTillerComboBox::PaintFlatFrame(Canvas& canvas) {
     canvas.Rectangle(r);
 }
 
-void TXPTillerComboBox::PaintOver(HDC given) {
-    if (!hwnd_) return;
-    // A DC in WM_PAINT's wParam asks for the picture in it.
-    HDC dc = given ? given : GetDC(hwnd_);
-    {
-        Canvas canvas(dc);
-        PaintFlatFrame(canvas);
-    }
-    if (!given) ReleaseDC(hwnd_, dc);
-}
-
 LRESULT TXPTillerComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT: {
-            const LRESULT result = ComboBox::WndProc(message, wParam, lParam);
-            PaintOver(reinterpret_cast<HDC>(wParam));
-            return result;
-        }
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             const LRESULT result = ComboBox::WndProc(message, wParam, lParam);

@@ -42,12 +42,12 @@ public:
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PaintOver(Canvas& canvas) override { PaintFlatFrame(canvas); }
     void DropDown() override;
     void CloseUp() override;
 
 private:
     void Store(Color& field, Color color);
-    void PaintOver(HDC given);
 
     Color selectButtonColor_ = colors::White;
     Color selectBorderColor_ = 0x0099FF;
