@@ -1,12 +1,11 @@
 #include "controls/VELEdit.h"
 
+#include "controls/ControlMsgHint.h"
 #include "controls/VELStateColors.h"
 #include "platform/Form.h"
 #include "platform/ModuleError.h"
 
 namespace {
-
-TVELEditBubble bubbleUnit;
 
 constexpr Color kInactiveBackground = 0xF5F2F0;
 constexpr Color kHotText = 0x333333;
@@ -36,8 +35,6 @@ std::wstring ClipboardText(HWND owner) {
 }
 
 }  // namespace
-
-void SetVELEditBubble(const TVELEditBubble& bubble) { bubbleUnit = bubble; }
 
 TVELEdit::TVELEdit(Component* owner) : CustomEdit(owner) {
     SetWidth(120);
@@ -207,17 +204,16 @@ LRESULT TVELEdit::FocusGained(WPARAM wParam, LPARAM lParam) {
 }
 
 void TVELEdit::ShowBubble() {
-    if (hintType_ == THintType::htNull || hintText_.empty() || !bubbleUnit.make || !bubbleUnit.showAt || !hwnd_)
-        return;
+    if (hintType_ == THintType::htNull || hintText_.empty() || !hwnd_) return;
     if (bubble_ && hintChanged_) {
-        Form* old = bubble_;
+        TControlMsgHint* old = bubble_;
         bubble_ = nullptr;
         FreeComponent(old);
     }
-    if (!bubble_) bubble_ = bubbleUnit.make(this);
+    if (!bubble_) bubble_ = Make<TControlMsgHint>();
     RECT screen;
     GetWindowRect(hwnd_, &screen);
-    bubbleUnit.showAt(bubble_, screen, hintText_);
+    bubble_->ShowHintAt(screen, hintText_, false, 0);
 }
 
 void TVELEdit::FormatOnLeaving() {
@@ -237,7 +233,7 @@ LRESULT TVELEdit::FocusLost(WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CustomEdit::WndProc(WM_KILLFOCUS, wParam, lParam);
     Invalidate();
     if (bubble_) {
-        Form* bubble = bubble_;
+        TControlMsgHint* bubble = bubble_;
         bubble_ = nullptr;
         bubble->Release();
     }
@@ -303,7 +299,7 @@ LRESULT TVELEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
             const LRESULT result = CustomEdit::WndProc(message, wParam, lParam);
             if (wParam == IMN_SETCOMPOSITIONWINDOW && bubble_ && bubble_->HandleAllocated() &&
                 IsWindow(bubble_->Handle()) && hwnd_ && IsWindowVisible(hwnd_))
-                PostMessageW(bubble_->Handle(), WM_MSGHINT_FOLLOW, reinterpret_cast<WPARAM>(hwnd_), 0);
+                PostMessageW(bubble_->Handle(), WM_HINT_FOLLOW, reinterpret_cast<WPARAM>(hwnd_), 0);
             return result;
         }
         default:

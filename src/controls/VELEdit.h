@@ -37,19 +37,8 @@ private:
     unsigned bits_ = 0;
 };
 
-// The error bubble (TControlMsgHint) as the edit uses it. The bubble's unit
-// plugs its two routines in; until then the edit shows no bubble.
-struct TVELEditBubble {
-    // A bubble owned by the edit.
-    Form* (*make)(WinControl* owner) = nullptr;
-    // Shows it below the screen rectangle (above when there is no room),
-    // not following the edit, without offset or gap.
-    void (*showAt)(Form* bubble, const RECT& controlScreenRect, const std::wstring& text) = nullptr;
-};
-void SetVELEditBubble(const TVELEditBubble& bubble);
 
-// The bubble's follow notice, posted to it when the input method moves.
-constexpr UINT WM_MSGHINT_FOLLOW = WM_APP + 2;
+class TControlMsgHint;
 
 class TVELEdit : public CustomEdit {
 public:
@@ -128,6 +117,6 @@ private:
     THintType hintType_ = THintType::htErr;
     std::wstring hintText_;
     bool hintChanged_ = false;
-    Form* bubble_ = nullptr;
+    TControlMsgHint* bubble_ = nullptr;
     std::wstring extraTag_;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EditStage.h"
+#include "controls/ControlMsgHint.h"
 #include "controls/VELEdit.h"
 #include "controls/VELStateColors.h"
 #include "platform/ModuleError.h"
@@ -343,74 +344,42 @@ TEST(VELEditLook, TextIsGreyUntilTheBoxIsHotAndBackgroundsFollowEnabledAndReadOn
 
 namespace {
 
-// Stands in for the error bubble: a form that records how it was shown and
-// what was posted to it.
-class FakeBubble : public Form {
-public:
-    explicit FakeBubble(Component* owner) : Form(owner) { SetBorderStyle(BorderStyle::None); }
-    ~FakeBubble() override { ++freed; }
-    static inline int made = 0;
-    static inline int freed = 0;
-    static inline std::vector<std::wstring> shown;
-    static inline RECT lastRect{};
-    static inline int follows = 0;
-    static inline HWND followed = nullptr;
-
-protected:
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_MSGHINT_FOLLOW) {
-            ++follows;
-            followed = reinterpret_cast<HWND>(wParam);
-            return 0;
-        }
-        return Form::WndProc(message, wParam, lParam);
-    }
-};
-
-struct FakeBubbleUnit {
-    FakeBubbleUnit() {
-        FakeBubble::made = FakeBubble::freed = FakeBubble::follows = 0;
-        FakeBubble::shown.clear();
-        TVELEditBubble unit;
-        unit.make = [](WinControl* owner) -> Form* {
-            ++FakeBubble::made;
-            auto* bubble = owner->Make<FakeBubble>();
-            bubble->Handle();
-            return bubble;
-        };
-        unit.showAt = [](Form*, const RECT& rect, const std::wstring& text) {
-            FakeBubble::lastRect = rect;
-            FakeBubble::shown.push_back(text);
-        };
-        SetVELEditBubble(unit);
-    }
-    ~FakeBubbleUnit() { SetVELEditBubble(TVELEditBubble{}); }
-};
+// The error bubble the edit owns, or nothing.
+TControlMsgHint* BubbleOf(Component& edit) {
+    for (Component* c : edit.Components())
+        if (auto* bubble = dynamic_cast<TControlMsgHint*>(c)) return bubble;
+    return nullptr;
+}
 
 }  // namespace
 
 TEST(VELEditHint, TheErrorBubbleShowsWhileTheBoxHasTheFocus) {
-    FakeBubbleUnit unit;
     NumberStage stage(TInputStyle::ISText);
     stage.Enter();
     stage.Leave();
-    EXPECT_EQ(FakeBubble::made, 0) << "no error text, no bubble";
+    EXPECT_EQ(BubbleOf(*stage.edit), nullptr) << "no error text, no bubble";
 
     stage.edit->SetCustomedHintText(L"姓名不能为空");
     stage.Enter();
-    ASSERT_EQ(FakeBubble::shown, (std::vector<std::wstring>{L"姓名不能为空"}));
-    RECT window;
+    TControlMsgHint* bubble = BubbleOf(*stage.edit);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(bubble->Lines().size(), 1u);
+    EXPECT_EQ(bubble->Lines()[0].text, L"姓名不能为空");
+    EXPECT_TRUE(IsWindowVisible(bubble->Handle()));
+    RECT window, shown;
     GetWindowRect(stage.Hwnd(), &window);
-    EXPECT_EQ(FakeBubble::lastRect, window) << "shown for the edit's screen rectangle";
+    GetWindowRect(bubble->Handle(), &shown);
+    EXPECT_TRUE(shown.top >= window.bottom || shown.bottom <= window.top) << "beside the edit, not over it";
 
+    // The input method moving asks the bubble to follow; it stays up.
     SendMessageW(stage.Hwnd(), WM_IME_NOTIFY, IMN_SETCOMPOSITIONWINDOW, 0);
     PumpMessages();
-    EXPECT_EQ(FakeBubble::follows, 1);
-    EXPECT_EQ(FakeBubble::followed, stage.Hwnd());
+    EXPECT_TRUE(IsWindowVisible(bubble->Handle()));
 
     stage.Leave();
-    EXPECT_EQ(FakeBubble::freed, 1) << "released on leaving, freed after the message";
+    PumpMessages();
+    EXPECT_EQ(BubbleOf(*stage.edit), nullptr) << "released on leaving, freed after the message";
     stage.edit->SetCustomedHintType(THintType::htNull);
     stage.Enter();
-    EXPECT_EQ(FakeBubble::made, 1) << "no bubble without an error type";
+    EXPECT_EQ(BubbleOf(*stage.edit), nullptr) << "no bubble without an error type";
 }
