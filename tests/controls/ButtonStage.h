@@ -4,9 +4,13 @@
 // control into a memory bitmap.
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
+#include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/PngImage.h"
 #include "support/PixelBitmap.h"
 
 namespace button_stage {
@@ -51,6 +55,59 @@ inline std::unique_ptr<PixelBitmap> Painted(WinControl& control) {
     auto bitmap = std::make_unique<PixelBitmap>(control.Width(), control.Height());
     SendMessageW(control.Handle(), WM_PAINT, reinterpret_cast<WPARAM>(bitmap->Dc()), 0);
     return bitmap;
+}
+
+// Whether cell `cell` of the module's strip `resource` (five square cells)
+// shows with its top-left corner at (x, y): its opaque pixels as they are,
+// its clear ones as `ground`.
+inline testing::AssertionResult ShowsCell(const PixelBitmap& bitmap, const wchar_t* resource, int cell, int x, int y,
+                                          COLORREF ground) {
+    const PngImage strip = PngImage::FromResource(ModuleInstance(), resource, L"PNG");
+    const int size = strip.Width() / 5;
+    int compared = 0;
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px) {
+            const int bx = x + px, by = y + py;
+            if (bx < 0 || by < 0 || bx >= bitmap.Width() || by >= bitmap.Height()) continue;
+            const Bgra p = strip.Pixel(cell * size + px, py);
+            if (p.a != 0 && p.a != 255) continue;
+            const COLORREF expected = p.a == 0 ? ground : RGB(p.r, p.g, p.b);
+            if (bitmap.At(bx, by) != expected)
+                return testing::AssertionFailure() << "cell " << cell << " pixel (" << px << ", " << py << ") at ("
+                                                   << bx << ", " << by << ") is " << Hex(bitmap.At(bx, by))
+                                                   << ", expected " << Hex(expected);
+            ++compared;
+        }
+    if (compared < size * size / 2) return testing::AssertionFailure() << "only " << compared << " pixels compared";
+    return testing::AssertionSuccess();
+}
+
+// Whether any pixel of the columns [left, right) differs from `ground`.
+inline bool InkIn(const PixelBitmap& bitmap, int left, int right, COLORREF ground) {
+    for (int x = std::max(left, 0); x < std::min(right, bitmap.Width()); ++x)
+        for (int y = 0; y < bitmap.Height(); ++y)
+            if (bitmap.At(x, y) != ground) return true;
+    return false;
+}
+
+inline bool HasPixel(const PixelBitmap& bitmap, COLORREF color) {
+    for (int x = 0; x < bitmap.Width(); ++x)
+        for (int y = 0; y < bitmap.Height(); ++y)
+            if (bitmap.At(x, y) == color) return true;
+    return false;
+}
+
+// The width of a text in a control's font.
+inline int TextWidth(const Control& control, const std::wstring& text) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SIZE size{};
+    {
+        Canvas canvas(dc);
+        canvas.SetFont(control.GetFont());
+        size = canvas.TextExtent(text);
+    }
+    DeleteDC(dc);
+    return size.cx;
 }
 
 class Stage {
