@@ -97,9 +97,6 @@ void DrawCheckFace(HDC dc, Control& control, BackgroundCache& cache, const Check
 // transparent, or when the glyph of the state it is not in exists.
 bool CheckFacePaintsLater(bool transparent, bool checked, const Picture& glyph, const Picture& checkedGlyph);
 
-// The key-down repeats a key held down (the previous-state bit).
-inline bool IsRepeatedKeyDown(LPARAM lParam) { return (lParam & (1L << 30)) != 0; }
-
 // Space held on a check control: the pressed look from the first key-down
 // to the release, however often the keyboard repeats the key meanwhile.
 class SpaceKeyLook {
