@@ -2,23 +2,29 @@
 
 #include <vector>
 
+// ---- ButtonControl -------------------------------------------------------------------------
+
+ButtonControl::ButtonControl(Component* owner) : WinControl(owner) { SetTabStop(true); }
+
+void ButtonControl::SetAlignment(TextAlign alignment) {
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    Invalidate();
+}
+
+void ButtonControl::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
+    if (button == MouseButton::Left && CanFocus() && !Focused()) SetFocus();
+    WinControl::MouseDown(button, shift, x, y);
+}
+
 // ---- CustomCheckBox ------------------------------------------------------------------------
 
-CustomCheckBox::CustomCheckBox(Component* owner) : WinControl(owner) {
-    SetBounds(0, 0, 97, 17);
-    SetTabStop(true);
-}
+CustomCheckBox::CustomCheckBox(Component* owner) : ButtonControl(owner) { SetBounds(0, 0, 97, 17); }
 
 void CustomCheckBox::SetState(TCheckBoxState state) {
     if (state == state_) return;
     state_ = state;
     StateChanged();
-}
-
-void CustomCheckBox::SetAlignment(TextAlign alignment) {
-    if (alignment == alignment_) return;
-    alignment_ = alignment;
-    Invalidate();
 }
 
 void CustomCheckBox::Toggle() {
@@ -32,25 +38,11 @@ void CustomCheckBox::Toggle() {
     WinControl::Click();
 }
 
-void CustomCheckBox::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
-    if (button == MouseButton::Left && CanFocus() && !Focused()) SetFocus();
-    WinControl::MouseDown(button, shift, x, y);
-}
-
 void CustomCheckBox::Click() { Toggle(); }
 
 // ---- RadioButton ---------------------------------------------------------------------------
 
-RadioButton::RadioButton(Component* owner) : WinControl(owner) {
-    SetBounds(0, 0, 113, 17);
-    SetTabStop(true);
-}
-
-void RadioButton::SetAlignment(TextAlign alignment) {
-    if (alignment == alignment_) return;
-    alignment_ = alignment;
-    Invalidate();
-}
+RadioButton::RadioButton(Component* owner) : ButtonControl(owner) { SetBounds(0, 0, 113, 17); }
 
 bool RadioButton::ChangeChecked(bool checked) {
     if (checked == checked_) return false;
@@ -69,9 +61,4 @@ void RadioButton::SetChecked(bool checked) { ChangeChecked(checked); }
 
 void RadioButton::SelectByUser() {
     if (ChangeChecked(true)) WinControl::Click();
-}
-
-void RadioButton::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
-    if (button == MouseButton::Left && CanFocus() && !Focused()) SetFocus();
-    WinControl::MouseDown(button, shift, x, y);
 }

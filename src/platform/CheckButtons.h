@@ -15,7 +15,23 @@ inline bool IsRepeatedKeyDown(LPARAM lParam) { return (lParam & (1L << 30)) != 0
 
 enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
-class CustomCheckBox : public WinControl {
+// What both share: the side the caption goes and the focus a press takes.
+class ButtonControl : public WinControl {
+public:
+    explicit ButtonControl(Component* owner);
+
+    // Left: the caption left of the box; Right: right of it.
+    TextAlign Alignment() const { return alignment_; }
+    void SetAlignment(TextAlign alignment);
+
+    // A left press takes the focus, as a push button does.
+    void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
+
+private:
+    TextAlign alignment_ = TextAlign::Right;
+};
+
+class CustomCheckBox : public ButtonControl {
 public:
     explicit CustomCheckBox(Component* owner);
 
@@ -26,16 +42,11 @@ public:
     // Lets the user's clicks pass through the grayed state.
     bool AllowGrayed() const { return allowGrayed_; }
     void SetAllowGrayed(bool value) { allowGrayed_ = value; }
-    // Left: the caption left of the box; Right: right of it.
-    TextAlign Alignment() const { return alignment_; }
-    void SetAlignment(TextAlign alignment);
 
     // The user's toggle: unchecked, (grayed,) checked, unchecked...; then
     // OnClick.
     void Toggle();
 
-    // A left press takes the focus, as a push button does.
-    void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     // The release over the control toggles it.
     void Click() override;
 
@@ -45,21 +56,16 @@ protected:
 private:
     TCheckBoxState state_ = TCheckBoxState::cbUnchecked;
     bool allowGrayed_ = false;
-    TextAlign alignment_ = TextAlign::Right;
 };
 
 // Radio buttons of one parent make a group: selecting one, by code or by
 // the user, unselects the others.
-class RadioButton : public WinControl {
+class RadioButton : public ButtonControl {
 public:
     explicit RadioButton(Component* owner);
 
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
-    TextAlign Alignment() const { return alignment_; }
-    void SetAlignment(TextAlign alignment);
-
-    void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     // The release over the control selects it.
     void Click() override { SelectByUser(); }
 
@@ -73,5 +79,4 @@ private:
     bool ChangeChecked(bool checked);
 
     bool checked_ = false;
-    TextAlign alignment_ = TextAlign::Right;
 };
