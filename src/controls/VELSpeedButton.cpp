@@ -174,8 +174,8 @@ void TVELSpeedButton::SetButtonKind(TModalButtonKind value) {
 }
 
 void TVELSpeedButton::SetColorStyle(TModalColorStyle value) {
-    colorStyle_ = value;
     if (value == TModalColorStyle::lcsCustom) return;
+    colorStyle_ = value;
     const ModalColorStyleColors scheme = GetModalColorStyleColors(value);
     SetColor(scheme.color);
     lightColor_ = scheme.lightColor;

@@ -117,6 +117,8 @@ public:
     bool Transparent() const { return transparent_; }
     virtual void SetTransparent(bool value);
     TModalColorStyle ColorStyle() const { return colorStyle_; }
+    // A scheme sets the colours, Flat and Style and drops the skin row;
+    // lcsCustom changes nothing, the style itself included.
     virtual void SetColorStyle(TModalColorStyle value);
     Color BorderFocusColor() const { return borderFocusColor_; }
     virtual void SetBorderFocusColor(Color value);

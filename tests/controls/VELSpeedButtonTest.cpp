@@ -202,6 +202,11 @@ TEST(VELSpeedButtonPaint, GlyphCellFollowsTheStateAndPressMovesItIn) {
     EXPECT_FALSE(b.Down());
     EXPECT_TRUE(SquareAt(*Painted(b), 31, 4, 16, Yellow));
     Leave(b);
+    // The Encarta style does not press the face in.
+    b.SetStyle(TVELSpeedButtonStyle::bsEncarta);
+    Press(b);
+    EXPECT_TRUE(SquareAt(*Painted(b), 31, 4, 16, Blue));
+    Release(b);
     b.SetEnabled(false);
     EXPECT_TRUE(SquareAt(*Painted(b), 31, 4, 16, Green));
 }
@@ -409,6 +414,9 @@ TEST(VELSpeedButtonSkin, ColourStylesSetTheSchemeAndDropTheSkin) {
     b.SetColorStyle(TModalColorStyle::lcsGold);
     EXPECT_EQ(b.ColorWhenDown(), colors::None);
     EXPECT_FALSE(b.Flat());
+    b.SetColorStyle(TModalColorStyle::lcsCustom);
+    EXPECT_EQ(b.ColorStyle(), TModalColorStyle::lcsGold);
+    EXPECT_EQ(b.GetColor(), 0x00C0C0u);
     EXPECT_EQ(TakenButtonStyle(TVELSpeedButtonStyle::bsModern, 8), TVELSpeedButtonStyle::bsNormal);
     EXPECT_EQ(TakenButtonStyle(TVELSpeedButtonStyle::bsEncarta, 16), TVELSpeedButtonStyle::bsEncarta);
 }
