@@ -251,6 +251,10 @@ void TVELSpeedButton::TextChanged() {
 }
 
 void TVELSpeedButton::EnabledChanged() {
+    // The focus or the mouse that made it hot goes while it is disabled,
+    // when no change of the hot state is taken; so it is not hot from here
+    // on, or it would come back enabled looking hot.
+    if (!Enabled()) hot_ = false;
     if (skinIndex_ >= 0) {
         if (!Enabled()) {
             savedSkinIndex_ = skinIndex_;

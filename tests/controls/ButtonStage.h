@@ -130,9 +130,14 @@ public:
 
     void Show() {
         form_.ShowForm();
-        SetForegroundWindow(form_.Handle());
         Pump();
     }
+
+    // The control that had the focus last. Test programs run side by side
+    // on one desktop, and another one's window may take the activation
+    // (and with it the focus) at any moment; the form's memory of its last
+    // focused control stays.
+    WinControl* LastFocused() const { return form_.ActiveControl(); }
 
 private:
     Form form_;

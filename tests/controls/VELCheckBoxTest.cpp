@@ -47,11 +47,13 @@ TEST(VELCheckBoxGlyph, CellsFollowFocusMouseAndState) {
     Hover(b);
     EXPECT_TRUE(ShowsCell(*Painted(b), L"MulSelect1", check_cell::MouseOver, CellX, CellY, Ground));
     Press(b);
-    EXPECT_TRUE(b.Focused());
+    EXPECT_EQ(f.stage.LastFocused(), &b) << "a press takes the focus";
     EXPECT_TRUE(ShowsCell(*Painted(b), L"MulSelect1", check_cell::Pressed, CellX, CellY, Ground));
     Release(b);
     ASSERT_TRUE(b.Checked());
-    // The change of state ends the highlight; the focus stays.
+    // The change of state ends the highlight; the focus stays. (Focus once
+    // more: another program's window may have taken it meanwhile.)
+    b.SetFocus();
     EXPECT_TRUE(ShowsCell(*Painted(b), L"MulSelect2", check_cell::Focused, CellX, CellY, Ground));
     b.SetEnabled(false);
     EXPECT_TRUE(ShowsCell(*Painted(b), L"MulSelect2", check_cell::Disabled, CellX, CellY, Ground));
@@ -166,7 +168,7 @@ TEST(VELCheckBoxKeys, EnterMovesTheFocusOn) {
     f.box->SetFocus();
     KeyDown(*f.box, VK_RETURN);
     Pump();
-    EXPECT_TRUE(next->Focused());
+    EXPECT_EQ(f.stage.LastFocused(), next);
     EXPECT_FALSE(f.box->Checked());
 }
 

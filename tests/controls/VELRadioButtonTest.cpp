@@ -137,11 +137,11 @@ TEST(VELRadioButtonKeys, EnterMovesTheFocusOnlyWithTabOnEnter) {
     f.all->SetTabOnEnter(false);
     KeyDown(*f.all, VK_RETURN);
     Pump();
-    EXPECT_TRUE(f.all->Focused());
+    EXPECT_EQ(f.stage.LastFocused(), f.all);
     f.all->SetTabOnEnter(true);
     KeyDown(*f.all, VK_RETURN);
     Pump();
-    EXPECT_TRUE(f.current->Focused());
+    EXPECT_EQ(f.stage.LastFocused(), f.current);
     EXPECT_FALSE(f.all->Checked());
 }
 

@@ -333,17 +333,26 @@ TEST(VELSpeedButtonMouse, ClickFocusesAndFocusMakesItHot) {
     b.OnClick = [&](Control*) { events.push_back(L"click"); };
     other->SetFocus();
     ClickOn(b);
-    EXPECT_TRUE(b.Focused());
-    EXPECT_TRUE(b.Hot());
+    EXPECT_EQ(f.stage.LastFocused(), &b);
     other->SetFocus();
     EXPECT_FALSE(b.Hot());
     EXPECT_EQ(events, (std::vector<std::wstring>{L"enter", L"click", L"exit"}));
+    events.clear();
+    b.SetFocus();
+    EXPECT_TRUE(b.Hot());
+    EXPECT_EQ(events, std::vector<std::wstring>{L"enter"});
 
     events.clear();
     b.SetEnabled(false);
     Hover(b);
     EXPECT_FALSE(b.Hot());
     EXPECT_TRUE(events.empty());
+    // Enabled again, a cancel button away from the mouse and the focus
+    // does not look hot.
+    b.SetButtonKind(TModalButtonKind::mbkCancel);
+    b.SetEnabled(true);
+    EXPECT_FALSE(b.Hot());
+    EXPECT_TRUE(PixelIs(*Painted(b), 39, 12, 0xFFFFFF));
 }
 
 TEST(VELSpeedButtonMouse, MenuDropsBelowTheButtonBeforeOnClick) {
