@@ -8,6 +8,8 @@
 #include "platform/Application.h"
 #include "platform/xp/ModalSpeedButton.h"
 #include "platform/xp/XPTillerCheckBox.h"
+#include "platform/xp/XPTillerComboBox.h"
+#include "platform/xp/XPTilerEditEx.h"
 
 namespace {
 
@@ -63,7 +65,8 @@ TPNGImageState* Tfrm_DKDJCustomForm::MakeHelpTab(const wchar_t* name, int top, i
 void Tfrm_DKDJCustomForm::ApplySkin() {
     try {
         for (Component* component : Components()) {
-            if (dynamic_cast<Label*>(component) || dynamic_cast<TXPTillerCheckBox*>(component)) {
+            if (dynamic_cast<Label*>(component) || dynamic_cast<TXPTillerCheckBox*>(component) ||
+                dynamic_cast<TXPTillerComboBox*>(component) || dynamic_cast<TXPTilerEditEx*>(component)) {
                 auto* control = static_cast<Control*>(component);
                 Font font = control->GetFont();
                 font.SetName(L"微软雅黑");

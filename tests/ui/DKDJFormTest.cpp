@@ -6,6 +6,8 @@
 #include "platform/Application.h"
 #include "platform/xp/ModalSpeedButton.h"
 #include "platform/xp/XPTillerCheckBox.h"
+#include "platform/xp/XPTillerComboBox.h"
+#include "platform/xp/XPTilerEditEx.h"
 #include "support/TestMainFrame.h"
 #include "ui/DKDJCustomForm.h"
 #include "ui/MainThreadForms.h"
@@ -102,6 +104,8 @@ class StandInPage : public Tfrm_DKDJCustomForm {
 public:
     using Tfrm_DKDJCustomForm::Tfrm_DKDJCustomForm;
     TXPTillerCheckBox* box = nullptr;
+    TXPTillerComboBox* combo = nullptr;
+    TXPTilerEditEx* edit = nullptr;
     TModalSpeedButton* button = nullptr;
 
 protected:
@@ -112,6 +116,12 @@ protected:
         box = Make<TXPTillerCheckBox>();
         box->SetFont(font);
         box->SetParent(this);
+        combo = Make<TXPTillerComboBox>();
+        combo->SetFont(font);
+        combo->SetParent(this);
+        edit = Make<TXPTilerEditEx>();
+        edit->SetFont(font);
+        edit->SetParent(this);
         button = Make<TModalSpeedButton>();
         button->SetFont(font);
         button->SetParent(this);
@@ -120,9 +130,11 @@ protected:
 
 }  // namespace
 
-TEST_F(ModulePages, ImportedCheckBoxAndModalButtonTakeTheModulesFontStyleAndHand) {
+TEST_F(ModulePages, ImportedControlsAndModalButtonTakeTheModulesFontStyleAndHand) {
     StandInPage* page = NewForm<StandInPage>(&App());
     EXPECT_EQ(page->box->GetFont().Name(), L"微软雅黑");
+    EXPECT_EQ(page->combo->GetFont().Name(), L"微软雅黑");
+    EXPECT_EQ(page->edit->GetFont().Name(), L"微软雅黑");
     EXPECT_EQ(page->button->GetFont().Name(), L"微软雅黑");
     EXPECT_EQ(page->button->ButtonStyle(), 5);
     EXPECT_EQ(page->button->Cursor(), IDC_HAND);
