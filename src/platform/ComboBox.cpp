@@ -42,7 +42,9 @@ void ComboBox::HandleCreated() {
     SystemControl::HandleCreated();
     FillWindow();
     if (OwnerDrawn()) SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, itemHeight_);
-    if (IsListStyle(style_)) SendMessageW(hwnd_, CB_SETCURSEL, itemIndex_, 0);
+    // An item chosen before the window existed is shown in the edit field
+    // too; a typed text stands only when no item was chosen.
+    if (IsListStyle(style_) || itemIndex_ >= 0) SendMessageW(hwnd_, CB_SETCURSEL, itemIndex_, 0);
     else SetWindowTextW(hwnd_, text_.c_str());
     if (droppedWidth_ > 0) SendMessageW(hwnd_, CB_SETDROPPEDWIDTH, droppedWidth_, 0);
     UpdateWindowBounds();

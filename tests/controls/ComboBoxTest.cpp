@@ -49,6 +49,19 @@ TEST(ComboBoxItems, ChoiceAndItemsSurviveANewWindow) {
     EXPECT_EQ(combo->Text(), L"");
 }
 
+TEST(ComboBoxItems, AChoiceMadeBeforeTheWindowShowsInTheEditField) {
+    ComboStage stage;
+    auto* combo = stage.Add<ComboBox>(10, 10, 120);
+    combo->AddItem(L"居民身份证");
+    combo->AddItem(L"外国护照");
+    combo->SetItemIndex(1);
+    stage.Show();
+    wchar_t shown[32] = {};
+    GetWindowTextW(combo->Handle(), shown, 32);
+    EXPECT_STREQ(shown, L"外国护照");
+    EXPECT_EQ(combo->ItemIndex(), 1);
+}
+
 TEST(ComboBoxEvents, TheUsersChoiceFiresClickAndSelectCodeFiresNothing) {
     struct Case {
         const char* name;
