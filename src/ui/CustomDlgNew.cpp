@@ -179,16 +179,7 @@ void Tfrm_CustomDlgNew::FormCreate() {
 }
 
 void Tfrm_CustomDlgNew::ReadDialogHostContext() {
-    FAppHandle = GetAppHandle();
-    FMainFrameHandle = GetMainFrameHandle();
-    FAppPath = HostText(GetAppPath);
-    FSubAppDir = GetSubAppDir();
-    FSubAppCode = GetOwnSubAppCode();
-    FFuncCode = HostCurFuncCode();
-    FSubAppInfo = GetOwnSubAppInfo();
-    FSubAppValue = GetOwnSubAppValue();
-    FUserInfo = GetUserInfoVO();
-    FCompanyInfo = GetCompanyInfoVO();
+    ReadSharedHostContext();
     FSkinScheme = HostText(gsSysSkinScheme);
 }
 

@@ -21,13 +21,14 @@
 #include "platform/Form.h"
 #include "platform/ImageList.h"
 #include "platform/StdControls.h"
+#include "ui/HostContext.h"
 
 class TFormShadow;
 
 // Where a dialog appears each time it is shown in the normal state.
 enum class FormPosition { DesktopCenter, MainFormCenter };
 
-class Tfrm_CustomDlgNew : public Form {
+class Tfrm_CustomDlgNew : public Form, public HostContext {
 public:
     explicit Tfrm_CustomDlgNew(Component* owner);
 
@@ -40,18 +41,8 @@ public:
     // Owned; freed by FormDestroy.
     TFormShadow* FShadow = nullptr;
 
-    // Host context, read at creation. Borrowed: the dialog never frees or
-    // releases the host's objects and handles.
-    HWND FAppHandle = nullptr;
-    HWND FMainFrameHandle = nullptr;
-    std::string FAppPath;
-    std::string FSubAppDir;
-    std::string FSubAppCode;
-    std::string FFuncCode;
-    const HostSubAppInfo* FSubAppInfo = nullptr;
-    LONG FSubAppValue = 0;
-    IUnknown* FUserInfo = nullptr;
-    IUnknown* FCompanyInfo = nullptr;
+    // Host context, read at creation (the shared part in HostContext), and
+    // the host's skin scheme name.
     std::string FSkinScheme;
 
     TQuorPanel* pnlBody = nullptr;

@@ -3,12 +3,6 @@
 #include "frame/HostBridge.h"
 #include "platform/AnsiText.h"
 
-namespace {
-
-std::string HostString(int (__stdcall* read)(char*, int)) { return HostText(read); }
-
-}  // namespace
-
 Tfrm_Custom::Tfrm_Custom(Component* owner) : Form(owner) {}
 
 void Tfrm_Custom::CreateComponents() {
@@ -92,16 +86,7 @@ void Tfrm_Custom::FormCreate() {
 }
 
 void Tfrm_Custom::ReadHostContext() {
-    FAppHandle = GetAppHandle();
-    FMainFrameHandle = GetMainFrameHandle();
-    FAppPath = HostString(GetAppPath);
-    FSubAppDir = GetSubAppDir();
-    FSubAppCode = GetOwnSubAppCode();
-    FFuncCode = HostCurFuncCode();
-    FSubAppInfo = GetOwnSubAppInfo();
-    FSubAppValue = GetOwnSubAppValue();
-    FUserInfo = GetUserInfoVO();
-    FCompanyInfo = GetCompanyInfoVO();
+    ReadSharedHostContext();
     FParentForm = GetCurParentForm();
     FMainFrameParentForm = GetvxMainFrameParentForm();
 }

@@ -12,8 +12,9 @@
 #include "contracts/ModuleLib.h"
 #include "platform/Form.h"
 #include "platform/StdControls.h"
+#include "ui/HostContext.h"
 
-class Tfrm_Custom : public Form {
+class Tfrm_Custom : public Form, public HostContext {
 public:
     explicit Tfrm_Custom(Component* owner);
 
@@ -25,20 +26,11 @@ public:
     virtual void HostNotify() {}
     void AttachHostPage(HostPageObject* page) { FHostPage = page; }
 
-    // Host context, read at creation. The host's objects and handles are
-    // borrowed: the page never frees or releases them.
+    // Host context, read at creation (the shared part in HostContext). The
+    // host's objects and handles are borrowed: the page never frees or
+    // releases them.
     HostPageObject* FHostPage = nullptr;
     std::string FCreateFuncCode;
-    HWND FAppHandle = nullptr;
-    HWND FMainFrameHandle = nullptr;
-    std::string FAppPath;
-    std::string FSubAppDir;
-    std::string FSubAppCode;
-    std::string FFuncCode;
-    const HostSubAppInfo* FSubAppInfo = nullptr;
-    LONG FSubAppValue = 0;
-    IUnknown* FUserInfo = nullptr;
-    IUnknown* FCompanyInfo = nullptr;
     HWND FParentForm = nullptr;
     HWND FMainFrameParentForm = nullptr;
 

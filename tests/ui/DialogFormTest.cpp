@@ -14,29 +14,13 @@
 #include "platform/Timer.h"
 #include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
+#include "support/Waiting.h"
 #include "ui/DKDJCustomDlg.h"
 #include "ui/DialogSkin.h"
 #include "ui/FormShadow.h"
 #include "ui/MainThreadForms.h"
 
 namespace {
-
-template <class Done>
-bool PumpUntil(Done done, DWORD timeout = 3000) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeout) return false;
-        PumpMessages();
-        Sleep(1);
-    }
-    return true;
-}
-
-RECT WindowRect(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    return r;
-}
 
 RECT WorkArea() {
     RECT area{};

@@ -7,27 +7,11 @@
 #include "platform/Application.h"
 #include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
+#include "support/Waiting.h"
 #include "ui/FormShadow.h"
 #include "ui/ShadowImage.h"
 
 namespace {
-
-template <class Done>
-bool PumpUntil(Done done, DWORD timeout = 3000) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeout) return false;
-        PumpMessages();
-        Sleep(1);
-    }
-    return true;
-}
-
-RECT WindowRect(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    return r;
-}
 
 // Records each rendering with the dialog's window size at that moment.
 class WatchedShadow : public TFormShadow {
