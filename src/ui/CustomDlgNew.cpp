@@ -29,7 +29,7 @@ RECT CentreArea(FormPosition position) {
 
 }  // namespace
 
-Tfrm_CustomDlgNew::Tfrm_CustomDlgNew(Component* owner) : Form(owner) {}
+Tfrm_CustomDlgNew::Tfrm_CustomDlgNew(Component* owner) : ModuleForm(owner) {}
 
 void Tfrm_CustomDlgNew::CreateComponents() {
     SetBorderStyle(BorderStyle::None);
@@ -145,31 +145,6 @@ void Tfrm_CustomDlgNew::WireTitleEvents(Control* part) {
 int Tfrm_CustomDlgNew::ShowModal() { return ShowModalOnMainThread(this); }
 
 bool Tfrm_CustomDlgNew::Maximized() const { return hwnd_ && IsZoomed(hwnd_); }
-
-void Tfrm_CustomDlgNew::DoCreate() {
-    FormCreate();
-    Form::DoCreate();
-}
-
-void Tfrm_CustomDlgNew::DoShow() {
-    FormShow();
-    Form::DoShow();
-}
-
-void Tfrm_CustomDlgNew::DoClose(CloseAction& action) {
-    FormClose(action);
-    Form::DoClose(action);
-}
-
-void Tfrm_CustomDlgNew::DoDestroy() {
-    FormDestroy();
-    Form::DoDestroy();
-}
-
-void Tfrm_CustomDlgNew::KeyDown(WORD& key, ShiftState shift) {
-    FormKeyDown(key, shift);
-    if (key != 0) Form::KeyDown(key, shift);
-}
 
 void Tfrm_CustomDlgNew::FormCreate() {
     FShadow = Make<TFormShadow>();

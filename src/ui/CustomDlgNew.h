@@ -22,13 +22,14 @@
 #include "platform/ImageList.h"
 #include "platform/StdControls.h"
 #include "ui/HostContext.h"
+#include "ui/ModuleForm.h"
 
 class TFormShadow;
 
 // Where a dialog appears each time it is shown in the normal state.
 enum class FormPosition { DesktopCenter, MainFormCenter };
 
-class Tfrm_CustomDlgNew : public Form, public HostContext {
+class Tfrm_CustomDlgNew : public ModuleForm, public HostContext {
 public:
     explicit Tfrm_CustomDlgNew(Component* owner);
 
@@ -59,11 +60,10 @@ public:
 
 protected:
     void CreateComponents() override;
-    virtual void FormCreate();
-    virtual void FormShow();
-    virtual void FormClose(CloseAction& action) {}
-    virtual void FormDestroy();
-    virtual void FormKeyDown(WORD& key, ShiftState shift);
+    void FormCreate() override;
+    void FormShow() override;
+    void FormDestroy() override;
+    void FormKeyDown(WORD& key, ShiftState shift) override;
     virtual void sbtn_CloseClick();
     virtual void sbtn_MaxClick();
     virtual void pnl_TitileMouseDown();
@@ -71,11 +71,6 @@ protected:
     void ReadDialogHostContext();
     void SetPosition(FormPosition position) { position_ = position; }
 
-    void DoCreate() override;
-    void DoShow() override;
-    void DoClose(CloseAction& action) override;
-    void DoDestroy() override;
-    void KeyDown(WORD& key, ShiftState shift) override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -3,7 +3,7 @@
 #include "frame/HostBridge.h"
 #include "platform/AnsiText.h"
 
-Tfrm_Custom::Tfrm_Custom(Component* owner) : Form(owner) {}
+Tfrm_Custom::Tfrm_Custom(Component* owner) : ModuleForm(owner) {}
 
 void Tfrm_Custom::CreateComponents() {
     SetCaption(L"frm_Custom");
@@ -49,34 +49,9 @@ ModulePageForm* Tfrm_Custom::HostIdentity() {
     return &identity_;
 }
 
-void Tfrm_Custom::DoCreate() {
-    FormCreate();
-    Form::DoCreate();
-}
-
-void Tfrm_Custom::DoShow() {
-    FormShow();
-    Form::DoShow();
-}
-
-void Tfrm_Custom::DoClose(CloseAction& action) {
-    FormClose(action);
-    Form::DoClose(action);
-}
-
-void Tfrm_Custom::DoDestroy() {
-    FormDestroy();
-    Form::DoDestroy();
-}
-
 void Tfrm_Custom::Resized() {
     Form::Resized();
     if (Created()) FormResize();
-}
-
-void Tfrm_Custom::KeyDown(WORD& key, ShiftState shift) {
-    FormKeyDown(key, shift);
-    if (key != 0) Form::KeyDown(key, shift);
 }
 
 void Tfrm_Custom::FormCreate() {

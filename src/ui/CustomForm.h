@@ -13,8 +13,9 @@
 #include "platform/Form.h"
 #include "platform/StdControls.h"
 #include "ui/HostContext.h"
+#include "ui/ModuleForm.h"
 
-class Tfrm_Custom : public Form, public HostContext {
+class Tfrm_Custom : public ModuleForm, public HostContext {
 public:
     explicit Tfrm_Custom(Component* owner);
 
@@ -40,20 +41,14 @@ public:
 
 protected:
     void CreateComponents() override;
-    virtual void FormCreate();
-    virtual void FormShow() {}
-    virtual void FormClose(CloseAction& action);
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
     virtual void FormResize() {}
-    virtual void FormDestroy();
-    virtual void FormKeyDown(WORD& key, ShiftState shift);
+    void FormDestroy() override;
+    void FormKeyDown(WORD& key, ShiftState shift) override;
 
     void ReadHostContext();
-    void DoCreate() override;
-    void DoShow() override;
-    void DoClose(CloseAction& action) override;
-    void DoDestroy() override;
     void Resized() override;
-    void KeyDown(WORD& key, ShiftState shift) override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
