@@ -35,12 +35,7 @@ void Tfrm_CustomDlgNew::CreateComponents() {
     SetBorderStyle(BorderStyle::None);
     SetBounds(0, 0, 631, 375);
     SetColor(colors::BtnFace);
-    Font font;
-    font.SetCharset(GB2312_CHARSET);
-    font.SetColor(colors::WindowText);
-    font.SetHeight(-12);
-    font.SetName(L"微软雅黑");
-    SetFont(font);
+    SetFont(ModuleFormFont());
     SetKeyPreview(false);
 
     pnlBody = Make<TQuorPanel>();

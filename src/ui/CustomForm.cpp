@@ -9,12 +9,7 @@ void Tfrm_Custom::CreateComponents() {
     SetCaption(L"frm_Custom");
     SetBounds(0, 0, 542, 373);
     SetColor(colors::BtnFace);
-    Font font;
-    font.SetCharset(GB2312_CHARSET);
-    font.SetColor(colors::WindowText);
-    font.SetHeight(-12);
-    font.SetName(L"微软雅黑");
-    SetFont(font);
+    SetFont(ModuleFormFont());
     SetKeyPreview(true);
 
     Shape1 = Make<Shape>();

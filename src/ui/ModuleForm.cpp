@@ -1,5 +1,14 @@
 #include "ui/ModuleForm.h"
 
+Font ModuleFormFont() {
+    Font font;
+    font.SetCharset(GB2312_CHARSET);
+    font.SetColor(colors::WindowText);
+    font.SetHeight(-12);
+    font.SetName(L"微软雅黑");
+    return font;
+}
+
 void ModuleForm::DoCreate() {
     FormCreate();
     Form::DoCreate();

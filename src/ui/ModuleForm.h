@@ -6,6 +6,10 @@
 // is created, shown, closed or freed, whether by code or by the user.
 #include "platform/Form.h"
 
+// The font every form of the module starts with: "微软雅黑", 12 pixels,
+// the Chinese national character set, the window text colour.
+Font ModuleFormFont();
+
 class ModuleForm : public Form {
 public:
     using Form::Form;
