@@ -93,6 +93,8 @@ SIZE TFormShadow::ShadowSize() const {
 }
 
 std::uint32_t TFormShadow::ShadowPixel(int x, int y) const {
+    const SIZE size = ShadowSize();
+    if (x < 0 || y < 0 || x >= size.cx || y >= size.cy) return 0;
     GdiFlush();
     return FShadowBitmap->Row(y)[x];
 }

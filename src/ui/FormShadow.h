@@ -46,7 +46,7 @@ public:
     // Whether the shadow window is on the screen.
     bool ShadowShown() const;
     // The shadow image: premultiplied 0xAARRGGBB pixels, the dialog's size
-    // plus 32 each way (0 x 0 before the first rendering).
+    // plus 32 each way (0 x 0 before the first rendering); 0 outside it.
     SIZE ShadowSize() const;
     std::uint32_t ShadowPixel(int x, int y) const;
     // The timer's stage, interval and state.

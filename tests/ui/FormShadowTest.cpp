@@ -254,3 +254,22 @@ TEST_F(Shadows, DetachingGivesTheDialogItsOwnWindowProcedureBack) {
     EXPECT_FALSE(shadow->Tracking());
     EXPECT_EQ(dialog->Width(), 90);
 }
+
+TEST(ShadowImage, ATinyDialogsShadowIsItsCornersAlone) {
+    const auto corner = shadow_image::MakeCornerTemplate(RGB(0, 0, 0), 2);
+    OffscreenBitmap shadow(nullptr, 34, 34);  // a 2 x 2 dialog
+    shadow_image::CopyEdges(*corner, shadow);
+    // Bottom right corner: the template's last 32 x 32 pixels, placed at 2, 2.
+    for (int i : {0, 10, 20, 31})
+        EXPECT_EQ(shadow.Row(2 + i)[2 + i], corner->Row(103 + i)[103 + i]) << i;
+    // The bands' ranges are empty; the corners overlap and nothing else is drawn.
+    EXPECT_EQ(shadow.Row(0)[0], corner->Row(0)[0]);
+    EXPECT_EQ(shadow.Row(1)[33], corner->Row(1)[103 + 31]);
+}
+
+TEST(ShadowImage, PremultiplyingTruncates) {
+    EXPECT_EQ(shadow_image::Multiply(255, 143), 143);
+    EXPECT_EQ(shadow_image::Multiply(128, 143), 71);
+    EXPECT_EQ(shadow_image::Multiply(254, 1), 0);
+    EXPECT_EQ(shadow_image::Multiply(255, 255), 255);
+}
