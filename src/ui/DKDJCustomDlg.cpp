@@ -1,5 +1,9 @@
 #include "ui/DKDJCustomDlg.h"
 
+#include "frame/HostBridge.h"
+#include "platform/AnsiText.h"
+#include "platform/xp/XPTillerComboBox.h"
+
 Tfrm_DKDJCustomDlg::Tfrm_DKDJCustomDlg(Component* owner) : Tfrm_CustomDlgNew(owner) {}
 
 void Tfrm_DKDJCustomDlg::CreateComponents() {
@@ -30,4 +34,19 @@ void Tfrm_DKDJCustomDlg::CreateComponents() {
 void Tfrm_DKDJCustomDlg::FormClose(CloseAction& action) {
     Tfrm_CustomDlgNew::FormClose(action);
     action = CloseAction::Free;
+}
+
+void Tfrm_DKDJCustomDlg::ApplyComboIme(Component* component) {
+    auto* combo = dynamic_cast<TXPTillerComboBox*>(component);
+    if (!combo) return;
+    const ImeMode mode = combo->GetImeMode();
+    if (mode == ImeMode::imChinese || mode == ImeMode::imOpen) {
+        combo->SetImeMode(ImeMode::imOpen);
+        combo->SetImeName(FromAnsi(HostText([](char* buffer, int size) {
+            return GetUserConfigParam("RunParameter", "SysIME", ToAnsi(L"-请选择-").c_str(), buffer, size);
+        })));
+    } else {
+        combo->SetImeMode(ImeMode::imClose);
+        combo->SetImeName(L"英语");
+    }
 }

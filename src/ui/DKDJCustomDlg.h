@@ -7,6 +7,8 @@
 // them first; nothing changed by code fires them.
 #include "ui/CustomDlgNew.h"
 
+class Component;
+
 class Tfrm_DKDJCustomDlg : public Tfrm_CustomDlgNew {
 public:
     explicit Tfrm_DKDJCustomDlg(Component* owner);
@@ -14,6 +16,11 @@ public:
     Image* imgDlgBackground = nullptr;
     TQuorPanel* pnlDlgBackground = nullptr;
     TQuorPanel* pnlDlgClient = nullptr;
+
+    // Chinese or open input: the user's configured input method; anything
+    // else: closed, English. Only imported combo boxes take it, the next time
+    // they get the focus; other components are ignored.
+    virtual void ApplyComboIme(Component* combo);
 
 protected:
     void CreateComponents() override;

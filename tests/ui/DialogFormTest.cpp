@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/modulelib/StandInModuleLib.h"
+#include "platform/xp/XPTillerComboBox.h"
 #include "platform/AnsiText.h"
 #include "platform/Application.h"
 #include "platform/ModuleWindow.h"
@@ -251,6 +252,30 @@ TEST_F(Dialogs, TheModuleDialogFreesItselfOnCloseWithItsShadow) {
     PumpMessages();
     EXPECT_TRUE(App().Components().empty());
     EXPECT_FALSE(IsWindow(shadow));
+}
+
+TEST_F(Dialogs, ComboInputMethodIsTheUsersForChineseAndEnglishOtherwise) {
+    StandIn_SetText("UserConfig:RunParameter/SysIME", ToAnsi(L"微软拼音").c_str());
+    auto* dialog = NewForm<Tfrm_DKDJCustomDlg>(&App());
+    auto* combo = dialog->Make<TXPTillerComboBox>();
+    const struct {
+        ImeMode before, after;
+        const wchar_t* name;
+    } cases[] = {{ImeMode::imChinese, ImeMode::imOpen, L"微软拼音"},
+                 {ImeMode::imOpen, ImeMode::imOpen, L"微软拼音"},
+                 {ImeMode::imDontCare, ImeMode::imClose, L"英语"},
+                 {ImeMode::imAlpha, ImeMode::imClose, L"英语"}};
+    for (const auto& c : cases) {
+        combo->SetImeMode(c.before);
+        dialog->ApplyComboIme(combo);
+        EXPECT_EQ(combo->GetImeMode(), c.after);
+        EXPECT_EQ(combo->ImeName(), c.name);
+    }
+    StandIn_Reset();
+    combo->SetImeMode(ImeMode::imChinese);
+    dialog->ApplyComboIme(combo);
+    EXPECT_EQ(combo->ImeName(), L"-请选择-") << "the default without a configured one";
+    dialog->ApplyComboIme(dialog->pnlDlgClient);  // anything else is left alone
 }
 
 TEST_F(Dialogs, TheBaseDialogOnlyHidesOnCloseAndItsOpenerFreesIt) {
