@@ -18,9 +18,12 @@
 #include "controls/VELUnicodeEdit.h"
 #include "frame/StartUp.h"
 #include "host/hostapp/Screenshot.h"
-#include "platform/Form.h"
+#include "host/modulelib/StandInModuleLib.h"
+#include "platform/Application.h"
 #include "platform/StdControls.h"
 #include "platform/xp/XPTillerCheckBox.h"
+#include "ui/DKDJCustomDlg.h"
+#include "ui/MainThreadForms.h"
 
 namespace {
 
@@ -28,17 +31,17 @@ constexpr int kRowHeight = 34;
 constexpr int kFirstColumn = 90;
 constexpr int kColumnWidth = 130;
 
-class GalleryDialog : public Form {
+class GalleryDialog : public Tfrm_DKDJCustomDlg {
 public:
-    using Form::Form;
+    using Tfrm_DKDJCustomDlg::Tfrm_DKDJCustomDlg;
     TVELEdit* errorEdit = nullptr;
 
-    void Build() {
-        SetBorderStyle(BorderStyle::Dialog);
+protected:
+    void CreateComponents() override {
+        Tfrm_DKDJCustomDlg::CreateComponents();
         SetCaption(L"控件一览");
-        SetColor(colors::White);
-        SetBounds(40, 40, 640, 380);
-        Create();
+        lblSysTitle->SetCaption(L"控件一览");
+        SetBounds(40, 40, 640, 400);
         Row(0, L"数字框");
         Row(1, L"文本框");
         Row(2, L"下拉框");
@@ -59,7 +62,7 @@ private:
     template <class T>
     T* Place(T* control, int column, int row, int width = kColumnWidth - 10, int height = 24) {
         control->SetBounds(kFirstColumn + column * kColumnWidth, 10 + row * kRowHeight, width, height);
-        control->SetParent(this);
+        control->SetParent(pnlDlgClient);
         return control;
     }
 
@@ -67,7 +70,7 @@ private:
         auto* label = Make<Label>();
         label->SetCaption(text);
         label->SetBounds(10, 14 + row * kRowHeight, kFirstColumn - 20, 20);
-        label->SetParent(this);
+        label->SetParent(pnlDlgClient);
     }
 
     void Edits() {
@@ -167,15 +170,22 @@ int Run(int argc, wchar_t** argv) {
     }
     int result = 0;
     {
-        GalleryDialog dialog(nullptr);
-        dialog.Build();
-        dialog.ShowForm();
-        // The error edit takes the focus, so its bubble shows beside it.
-        dialog.errorEdit->SetFocus();
-        PumpFor(hold);
+        // The host's skin: a title bar picture stretched over the bar, white
+        // title text.
+        StandIn_SetValue("TitleBarBackImgStretch", TRUE);
+        StandIn_SetValue("TitleFontColor", 0xFFFFFF);
+        GalleryDialog* dialog = NewForm<GalleryDialog>(&App());
+        dialog->ShowForm();
+        // Once the dialog and its shadow are up, the error edit takes the
+        // focus, so its bubble shows beside it.
+        PumpFor(hold / 2);
+        dialog->errorEdit->SetFocus();
+        PumpFor(hold / 2);
         if (!screenshot.empty()) {
+            // The drop shadow reaches 16 pixels past the dialog's edges.
             RECT area;
-            GetWindowRect(dialog.Handle(), &area);
+            GetWindowRect(dialog->Handle(), &area);
+            InflateRect(&area, 16, 16);
             std::wstring error;
             if (SaveScreenAreaPng(area, screenshot, error)) {
                 std::fwprintf(stdout, L"screenshot written\n");
@@ -184,6 +194,7 @@ int Run(int argc, wchar_t** argv) {
                 result = 1;
             }
         }
+        FreeFormOnMainThread(dialog);
     }
     return result;
 }
