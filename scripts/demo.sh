@@ -25,3 +25,8 @@ rm -f "$build/home-view.png"
 "$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
     --subapp "$(winpath "$demo")\\" --screenshot "$(winpath "$build")\\home-view.png"
 if [ -f "$build/home-view.png" ]; then echo "screenshot: $build/home-view.png"; fi
+
+# The control gallery: every control of the module in its states.
+rm -f "$build/control-gallery.png"
+"$root/cmake/wine-run.sh" "$build/bin/ControlGallery.exe" --screenshot "$(winpath "$build")\\control-gallery.png"
+if [ -f "$build/control-gallery.png" ]; then echo "screenshot: $build/control-gallery.png"; fi

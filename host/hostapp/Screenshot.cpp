@@ -65,24 +65,34 @@ Bitmap CreateCanvas(HDC reference, int width, int height) {
     return Bitmap(CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
 }
 
+// Copies a part of what a DC holds into a new picture.
+Bitmap Capture(HDC source, int left, int top, int width, int height) {
+    if (!source || width <= 0 || height <= 0) return nullptr;
+    MemoryDc target(CreateCompatibleDC(source));
+    Bitmap canvas = CreateCanvas(source, width, height);
+    if (!target || !canvas) return nullptr;
+    Selection selected(target.get(), canvas.get());
+    if (!BitBlt(target.get(), 0, 0, width, height, source, left, top, SRCCOPY | CAPTUREBLT)) return nullptr;
+    GdiFlush();
+    return canvas;
+}
+
 // Copies what the window's DC holds, after every pending paint of the window
 // and its children has run: Wine keeps one surface per top-level window, so
 // the children's pixels are in it too.
 Bitmap CaptureWindow(HWND window) {
     RECT bounds{};
     if (!GetWindowRect(window, &bounds)) return nullptr;
-    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-    if (width <= 0 || height <= 0) return nullptr;
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     WindowDc source(window);
-    if (!source.Get()) return nullptr;
-    MemoryDc target(CreateCompatibleDC(source.Get()));
-    Bitmap canvas = CreateCanvas(source.Get(), width, height);
-    if (!target || !canvas) return nullptr;
-    Selection selected(target.get(), canvas.get());
-    if (!BitBlt(target.get(), 0, 0, width, height, source.Get(), 0, 0, SRCCOPY | CAPTUREBLT)) return nullptr;
-    GdiFlush();
-    return canvas;
+    return Capture(source.Get(), 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top);
+}
+
+// Copies a part of the screen: every window over it, pop-ups and layered
+// ones included.
+Bitmap CaptureScreen(const RECT& area) {
+    WindowDc source(nullptr);
+    return Capture(source.Get(), area.left, area.top, area.right - area.left, area.bottom - area.top);
 }
 
 // GDI+ is loaded when a picture is asked for, and only for as long as it
@@ -152,12 +162,9 @@ bool GdiPlus::Save(HBITMAP bitmap, const CLSID& encoder, const std::wstring& pat
     return saved;
 }
 
-}  // namespace
-
-bool SaveWindowPng(HWND window, const std::wstring& path, std::wstring& error) {
-    const Bitmap picture = CaptureWindow(window);
+bool SavePng(const Bitmap& picture, const std::wstring& path, std::wstring& error) {
     if (!picture) {
-        error = L"cannot capture the window";
+        error = L"cannot capture the picture";
         return false;
     }
     const GdiPlus gdiPlus;
@@ -175,4 +182,14 @@ bool SaveWindowPng(HWND window, const std::wstring& path, std::wstring& error) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool SaveWindowPng(HWND window, const std::wstring& path, std::wstring& error) {
+    return SavePng(CaptureWindow(window), path, error);
+}
+
+bool SaveScreenAreaPng(const RECT& area, const std::wstring& path, std::wstring& error) {
+    return SavePng(CaptureScreen(area), path, error);
 }

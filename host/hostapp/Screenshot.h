@@ -8,3 +8,6 @@
 // False, with the reason in `error`, when the picture could not be taken or
 // written.
 bool SaveWindowPng(HWND window, const std::wstring& path, std::wstring& error);
+// The same for a part of the screen (screen coordinates), with every window
+// over it.
+bool SaveScreenAreaPng(const RECT& area, const std::wstring& path, std::wstring& error);

@@ -9,6 +9,7 @@
 #include "platform/Menu.h"
 #include "platform/ModuleWindow.h"
 #include "platform/ModuleError.h"
+#include "platform/SystemControl.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ WinControl* WinControl::FromHandle(HWND hwnd) {
     if (!hwnd || GetClassLongPtrW(hwnd, GCW_ATOM) == 0) return nullptr;
     wchar_t name[64] = {};
     GetClassNameW(hwnd, name, 64);
-    if (lstrcmpW(name, kWindowClass) != 0 || GetWindowLongPtrW(hwnd, GWLP_HINSTANCE) == 0) return nullptr;
+    if (lstrcmpW(name, kWindowClass) != 0) return SystemControl::FromSystemHandle(hwnd);
+    if (GetWindowLongPtrW(hwnd, GWLP_HINSTANCE) == 0) return nullptr;
     if (reinterpret_cast<HINSTANCE>(GetClassLongPtrW(hwnd, GCLP_HMODULE)) != ModuleInstance()) return nullptr;
     return reinterpret_cast<WinControl*>(GetWindowLongPtrW(hwnd, 0));
 }
@@ -466,7 +468,12 @@ void WinControl::KeyDown(WORD& key, ShiftState shift) {
     if (OnKeyDown) OnKeyDown(this, key, shift);
 }
 
-LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) { return WndProc(message, wParam, lParam); }
+LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A system window's notices are its own business: hand them back to it.
+    LRESULT reflected = 0;
+    if (SystemControl::ReflectNotification(hwnd_, message, wParam, lParam, reflected)) return reflected;
+    return WndProc(message, wParam, lParam);
+}
 
 LRESULT WinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

@@ -24,7 +24,8 @@ public:
     bool IsWindowed() const override { return true; }
     HWND Handle();
     bool HandleAllocated() const { return hwnd_ != nullptr; }
-    // The object of one of our windows, or nothing.
+    // The object of one of our windows (system windows of SystemControl
+    // included), or nothing.
     static WinControl* FromHandle(HWND hwnd);
 
     const std::vector<Control*>& Controls() const { return controls_; }
@@ -62,7 +63,9 @@ protected:
     // The message handling of this kind of control; DefaultHandler for the
     // rest. Runs inside the one catch site.
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+    // What the window does with a message when the control does nothing
+    // (DefWindowProc; a system window's class procedure).
+    virtual LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
     // Builds the window; the base makes one of our own class.
     virtual void CreateWindowHandle(const CreateParams& params);
     virtual void HandleCreated() {}

@@ -3,24 +3,13 @@
 #include "frame/HostBridge.h"
 #include "platform/AnsiText.h"
 
-namespace {
-
-std::string HostString(int (__stdcall* read)(char*, int)) { return HostText(read); }
-
-}  // namespace
-
-Tfrm_Custom::Tfrm_Custom(Component* owner) : Form(owner) {}
+Tfrm_Custom::Tfrm_Custom(Component* owner) : ModuleForm(owner) {}
 
 void Tfrm_Custom::CreateComponents() {
     SetCaption(L"frm_Custom");
     SetBounds(0, 0, 542, 373);
     SetColor(colors::BtnFace);
-    Font font;
-    font.SetCharset(GB2312_CHARSET);
-    font.SetColor(colors::WindowText);
-    font.SetHeight(-12);
-    font.SetName(L"微软雅黑");
-    SetFont(font);
+    SetFont(ModuleFormFont());
     SetKeyPreview(true);
 
     Shape1 = Make<Shape>();
@@ -55,34 +44,9 @@ ModulePageForm* Tfrm_Custom::HostIdentity() {
     return &identity_;
 }
 
-void Tfrm_Custom::DoCreate() {
-    FormCreate();
-    Form::DoCreate();
-}
-
-void Tfrm_Custom::DoShow() {
-    FormShow();
-    Form::DoShow();
-}
-
-void Tfrm_Custom::DoClose(CloseAction& action) {
-    FormClose(action);
-    Form::DoClose(action);
-}
-
-void Tfrm_Custom::DoDestroy() {
-    FormDestroy();
-    Form::DoDestroy();
-}
-
 void Tfrm_Custom::Resized() {
     Form::Resized();
     if (Created()) FormResize();
-}
-
-void Tfrm_Custom::KeyDown(WORD& key, ShiftState shift) {
-    FormKeyDown(key, shift);
-    if (key != 0) Form::KeyDown(key, shift);
 }
 
 void Tfrm_Custom::FormCreate() {
@@ -92,16 +56,7 @@ void Tfrm_Custom::FormCreate() {
 }
 
 void Tfrm_Custom::ReadHostContext() {
-    FAppHandle = GetAppHandle();
-    FMainFrameHandle = GetMainFrameHandle();
-    FAppPath = HostString(GetAppPath);
-    FSubAppDir = GetSubAppDir();
-    FSubAppCode = GetOwnSubAppCode();
-    FFuncCode = HostCurFuncCode();
-    FSubAppInfo = GetOwnSubAppInfo();
-    FSubAppValue = GetOwnSubAppValue();
-    FUserInfo = GetUserInfoVO();
-    FCompanyInfo = GetCompanyInfoVO();
+    ReadSharedHostContext();
     FParentForm = GetCurParentForm();
     FMainFrameParentForm = GetvxMainFrameParentForm();
 }

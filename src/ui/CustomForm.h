@@ -12,8 +12,10 @@
 #include "contracts/ModuleLib.h"
 #include "platform/Form.h"
 #include "platform/StdControls.h"
+#include "ui/HostContext.h"
+#include "ui/ModuleForm.h"
 
-class Tfrm_Custom : public Form {
+class Tfrm_Custom : public ModuleForm, public HostContext {
 public:
     explicit Tfrm_Custom(Component* owner);
 
@@ -25,20 +27,11 @@ public:
     virtual void HostNotify() {}
     void AttachHostPage(HostPageObject* page) { FHostPage = page; }
 
-    // Host context, read at creation. The host's objects and handles are
-    // borrowed: the page never frees or releases them.
+    // Host context, read at creation (the shared part in HostContext). The
+    // host's objects and handles are borrowed: the page never frees or
+    // releases them.
     HostPageObject* FHostPage = nullptr;
     std::string FCreateFuncCode;
-    HWND FAppHandle = nullptr;
-    HWND FMainFrameHandle = nullptr;
-    std::string FAppPath;
-    std::string FSubAppDir;
-    std::string FSubAppCode;
-    std::string FFuncCode;
-    const HostSubAppInfo* FSubAppInfo = nullptr;
-    LONG FSubAppValue = 0;
-    IUnknown* FUserInfo = nullptr;
-    IUnknown* FCompanyInfo = nullptr;
     HWND FParentForm = nullptr;
     HWND FMainFrameParentForm = nullptr;
 
@@ -48,20 +41,14 @@ public:
 
 protected:
     void CreateComponents() override;
-    virtual void FormCreate();
-    virtual void FormShow() {}
-    virtual void FormClose(CloseAction& action);
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
     virtual void FormResize() {}
-    virtual void FormDestroy();
-    virtual void FormKeyDown(WORD& key, ShiftState shift);
+    void FormDestroy() override;
+    void FormKeyDown(WORD& key, ShiftState shift) override;
 
     void ReadHostContext();
-    void DoCreate() override;
-    void DoShow() override;
-    void DoClose(CloseAction& action) override;
-    void DoDestroy() override;
     void Resized() override;
-    void KeyDown(WORD& key, ShiftState shift) override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

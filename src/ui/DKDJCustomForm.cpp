@@ -6,6 +6,10 @@
 #include "frame/ServiceAccess.h"
 #include "platform/AnsiText.h"
 #include "platform/Application.h"
+#include "platform/xp/ModalSpeedButton.h"
+#include "platform/xp/XPTillerCheckBox.h"
+#include "platform/xp/XPTillerComboBox.h"
+#include "platform/xp/XPTilerEditEx.h"
 
 namespace {
 
@@ -61,10 +65,18 @@ TPNGImageState* Tfrm_DKDJCustomForm::MakeHelpTab(const wchar_t* name, int top, i
 void Tfrm_DKDJCustomForm::ApplySkin() {
     try {
         for (Component* component : Components()) {
-            if (auto* label = dynamic_cast<Label*>(component)) {
-                Font font = label->GetFont();
+            if (dynamic_cast<Label*>(component) || dynamic_cast<TXPTillerCheckBox*>(component) ||
+                dynamic_cast<TXPTillerComboBox*>(component) || dynamic_cast<TXPTilerEditEx*>(component)) {
+                auto* control = static_cast<Control*>(component);
+                Font font = control->GetFont();
                 font.SetName(L"微软雅黑");
-                label->SetFont(font);
+                control->SetFont(font);
+            } else if (auto* button = dynamic_cast<TModalSpeedButton*>(component)) {
+                button->SetButtonStyle(5);
+                Font font = button->GetFont();
+                font.SetName(L"微软雅黑");
+                button->SetFont(font);
+                button->SetCursor(IDC_HAND);
             } else if (auto* menu = dynamic_cast<PopupMenu*>(component)) {
                 menu->SetOwnerDraw(true);
             } else if (auto* item = dynamic_cast<MenuItem*>(component)) {

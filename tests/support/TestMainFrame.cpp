@@ -48,3 +48,12 @@ void PumpMessages() {
         DispatchMessageW(&msg);
     }
 }
+
+void PumpMessagesFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        PumpMessages();
+        Sleep(5);
+    }
+    PumpMessages();
+}

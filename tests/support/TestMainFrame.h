@@ -31,3 +31,5 @@ private:
 
 // Runs every message waiting on this thread.
 void PumpMessages();
+// Runs messages in short sleeps for the given time, so that timers fire.
+void PumpMessagesFor(DWORD milliseconds);

@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 #include "platform/tree/RangeBar.h"
 #include "support/PixelBitmap.h"
+#include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -16,23 +17,8 @@ namespace {
 constexpr BarOrientation Vertical = BarOrientation::Vertical;
 constexpr BarOrientation Horizontal = BarOrientation::Horizontal;
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-// Lets timers fire: messages pumped in short sleeps for the given time.
-void PumpFor(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < milliseconds) {
-        Pump();
-        Sleep(5);
-    }
-    Pump();
-}
+void Pump() { PumpMessages(); }
+void PumpFor(DWORD milliseconds) { PumpMessagesFor(milliseconds); }
 
 // A borderless form in the screen's corner holding one bar, with every
 // OnChange recorded as the position it left behind.

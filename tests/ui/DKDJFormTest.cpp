@@ -4,6 +4,10 @@
 #include "common/ServicesFixture.h"
 #include "host/modulelib/StandInModuleLib.h"
 #include "platform/Application.h"
+#include "platform/xp/ModalSpeedButton.h"
+#include "platform/xp/XPTillerCheckBox.h"
+#include "platform/xp/XPTillerComboBox.h"
+#include "platform/xp/XPTilerEditEx.h"
 #include "support/TestMainFrame.h"
 #include "ui/DKDJCustomForm.h"
 #include "ui/MainThreadForms.h"
@@ -91,4 +95,47 @@ TEST_F(ModulePages, WithoutAHelpServiceThePageStillWorks) {
     PumpMessages();
     EXPECT_TRUE(App().Components().empty());
     EXPECT_FALSE(WithPrefix(services.Trace(), L"TraceErrorW\t[OnlineHelpMgr]").empty());
+}
+
+namespace {
+
+// A page with the imported check box and modal speed button on it.
+class StandInPage : public Tfrm_DKDJCustomForm {
+public:
+    using Tfrm_DKDJCustomForm::Tfrm_DKDJCustomForm;
+    TXPTillerCheckBox* box = nullptr;
+    TXPTillerComboBox* combo = nullptr;
+    TXPTilerEditEx* edit = nullptr;
+    TModalSpeedButton* button = nullptr;
+
+protected:
+    void CreateComponents() override {
+        Tfrm_DKDJCustomForm::CreateComponents();
+        Font font;
+        font.SetName(L"宋体");
+        box = Make<TXPTillerCheckBox>();
+        box->SetFont(font);
+        box->SetParent(this);
+        combo = Make<TXPTillerComboBox>();
+        combo->SetFont(font);
+        combo->SetParent(this);
+        edit = Make<TXPTilerEditEx>();
+        edit->SetFont(font);
+        edit->SetParent(this);
+        button = Make<TModalSpeedButton>();
+        button->SetFont(font);
+        button->SetParent(this);
+    }
+};
+
+}  // namespace
+
+TEST_F(ModulePages, ImportedControlsAndModalButtonTakeTheModulesFontStyleAndHand) {
+    StandInPage* page = NewForm<StandInPage>(&App());
+    EXPECT_EQ(page->box->GetFont().Name(), L"微软雅黑");
+    EXPECT_EQ(page->combo->GetFont().Name(), L"微软雅黑");
+    EXPECT_EQ(page->edit->GetFont().Name(), L"微软雅黑");
+    EXPECT_EQ(page->button->GetFont().Name(), L"微软雅黑");
+    EXPECT_EQ(page->button->ButtonStyle(), 5);
+    EXPECT_EQ(page->button->Cursor(), IDC_HAND);
 }

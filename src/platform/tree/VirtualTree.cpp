@@ -482,8 +482,8 @@ bool VirtualTree::OnCheckBox(TreeNode* node, int x) {
     if (!options.checkSupport || !node || node->checkType_ != CheckType::CheckBox) return false;
     const int column = header_.Count() == 0 ? NoColumn : 0;
     if (column != NoColumn && (!header_.Column(0)->options.visible)) return false;
-    const int left = (column == NoColumn ? offsetX_ : header_.ColumnLeftOnClient(0, offsetX_)) + CellIndent(node, column);
-    return x >= left && x < left + 16;
+    const int boxEnd = (column == NoColumn ? offsetX_ : header_.ColumnLeftOnClient(0, offsetX_)) + CellIndent(node, column);
+    return x >= boxEnd - kCheckRoom && x < boxEnd;
 }
 
 bool VirtualTree::OnExpandButton(TreeNode* node, int x) {
@@ -736,17 +736,12 @@ LRESULT VirtualTree::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
             // The selection's colour follows the focus.
             Invalidate();
             return WinControl::WndProc(message, wParam, lParam);
-        case WM_LBUTTONUP: {
-            const bool was = std::exchange(releasingButton_, true);
-            struct Restore {
-                bool& flag;
-                bool was;
-                ~Restore() { flag = was; }
-            } restore{releasingButton_, was};
-            return WinControl::WndProc(message, wParam, lParam);
-        }
         case WM_CAPTURECHANGED:
-            if (releasingButton_) return WinControl::WndProc(message, wParam, lParam);
+            // Our own release on button up lets go with no new owner; only
+            // another window taking the mouse (a menu, a dialog) ends a press.
+            if (!lParam) return WinControl::WndProc(message, wParam, lParam);
+            [[fallthrough]];
+        case WM_CANCELMODE:
             drag_.reset();
             if (pressedColumn_ != NoColumn) {
                 pressedColumn_ = NoColumn;

@@ -230,6 +230,11 @@ protected:
 
 private:
     struct HeaderDrag;
+    static constexpr int kCheckSize = 13;
+    // Room the check box takes before a cell's text.
+    static constexpr int kCheckRoom = kCheckSize + 4;
+    // One step per level below the top.
+    static constexpr int kLevelIndent = 18;
 
     int ClientWidth() const;
     int ClientHeight() const;
@@ -289,9 +294,6 @@ private:
     // follows must not start a slow-click edit.
     bool dblClicked_ = false;
     bool endingEdit_ = false;
-    // Set while a button release is handled: the capture it lets go of must
-    // not cancel the header press the release is about to complete.
-    bool releasingButton_ = false;
     POINT dblClickAt_{};
     int pressedColumn_ = NoColumn;
     std::unique_ptr<HeaderDrag> drag_;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kCheckSize = 13;
 constexpr int kSortGlyphWidth = 12;
 
 UINT AlignFlag(TextAlign alignment) {
@@ -68,8 +67,8 @@ int VirtualTree::CellIndent(TreeNode* node, int column) const {
     // Only the main column (the first) is indented: one step per level
     // below the top, and room for the check box.
     if (column > 0 || !node) return 0;
-    int indent = std::max(0, nodes_.Level(node)) * 18;
-    if (options.checkSupport && node->checkType_ == CheckType::CheckBox) indent += kCheckSize + 4;
+    int indent = std::max(0, nodes_.Level(node)) * kLevelIndent;
+    if (options.checkSupport && node->checkType_ == CheckType::CheckBox) indent += kCheckRoom;
     return indent;
 }
 
@@ -206,7 +205,7 @@ void VirtualTree::PaintCell(Canvas& canvas, TreeNode* node, int column, const RE
         FrameRect(dc, &content, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     }
     if (mainColumn && options.checkSupport && node->checkType_ == CheckType::CheckBox) {
-        const int left = cell.left + indent - kCheckSize - 2;
+        const int left = cell.left + indent - kCheckRoom + 2;
         const int top = cell.top + (cell.bottom - cell.top - kCheckSize) / 2;
         RECT box{left, top, left + kCheckSize, top + kCheckSize};
         DrawFrameControl(dc, &box, DFC_BUTTON,

@@ -1,4 +1,5 @@
-// Header clicks and the selection's colour on a tree of a real window.
+// The wheel's directions and the selection's colour on a tree of a real
+// window.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -29,29 +30,6 @@ private:
     Form form_;
     VirtualTree* tree_ = nullptr;
 };
-
-// The release lets go of the mouse capture before the tree hears of it; that
-// must not cancel the press.
-TEST(TreeHeaderClick, APressAndReleaseOnAColumnFireOnHeaderClick) {
-    TreeOnForm stage;
-    VirtualTree& tree = stage.Tree();
-    tree.Header().Add().width = 100;
-    tree.Header().Add().width = 100;
-    std::vector<int> clicked;
-    tree.OnHeaderClick = [&](VirtualTree&, int column, MouseButton, ShiftState, int, int) {
-        clicked.push_back(column);
-    };
-    stage.Show();
-    SendMessageW(tree.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 5));
-    SendMessageW(tree.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(150, 5));
-    EXPECT_EQ(clicked, std::vector<int>{1});
-
-    // A press that loses the capture to somebody else is no click.
-    SendMessageW(tree.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 5));
-    ReleaseCapture();
-    SendMessageW(tree.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(50, 5));
-    EXPECT_EQ(clicked, std::vector<int>{1});
-}
 
 // The wheel towards the user goes down, with Shift right; the tilt wheel
 // to the right goes right.

@@ -1,0 +1,283 @@
+#include "platform/SystemControl.h"
+
+#include <windowsx.h>
+
+#include "platform/Application.h"
+#include "platform/Menu.h"
+#include "platform/ModuleError.h"
+#include "platform/ModuleWindow.h"
+
+namespace {
+
+// The object of a subclassed system window: the class's extra bytes are the
+// class's own, and GWLP_USERDATA may be the host's, so it lives in a property.
+constexpr wchar_t kControlProperty[] = L"Kestral.SystemControl";
+
+// Child window identifiers, so that a WM_MEASUREITEM (which names no window)
+// finds its control.
+UINT nextControlId = 0x4000;
+
+// The control whose window CreateWindowEx is making: an owner-drawn combo box
+// asks its parent for item sizes before the call has returned.
+SystemControl* creatingControl = nullptr;
+UINT creatingId = 0;
+
+bool IsCtlColor(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
+
+MouseButton ButtonOf(UINT message) {
+    switch (message) {
+        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return MouseButton::Right;
+        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: return MouseButton::Middle;
+        default: return MouseButton::Left;
+    }
+}
+
+// The child window a parent's notice comes from; menus' owner-draw notices
+// come from no window.
+HWND NoticeSender(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: return reinterpret_cast<HWND>(lParam);
+        case WM_NOTIFY: return lParam ? reinterpret_cast<const NMHDR*>(lParam)->hwndFrom : nullptr;
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            return item && item->CtlType != ODT_MENU ? item->hwndItem : nullptr;
+        }
+        case WM_MEASUREITEM: {
+            const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+            return item && item->CtlType != ODT_MENU ? GetDlgItem(parent, static_cast<int>(item->CtlID)) : nullptr;
+        }
+        case WM_DELETEITEM: return lParam ? reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem : nullptr;
+        case WM_COMPAREITEM: return lParam ? reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem : nullptr;
+        default: return IsCtlColor(message) ? reinterpret_cast<HWND>(lParam) : nullptr;
+    }
+}
+
+bool IsNotice(UINT message) {
+    switch (message) {
+        case WM_COMMAND: case WM_NOTIFY: case WM_DRAWITEM: case WM_MEASUREITEM: case WM_DELETEITEM:
+        case WM_COMPAREITEM:
+            return true;
+        default: return IsCtlColor(message);
+    }
+}
+
+}  // namespace
+
+SystemControl::SystemControl(Component* owner, const wchar_t* className) : WinControl(owner), className_(className) {}
+
+SystemControl::~SystemControl() {
+    if (hwnd_) {
+        HandleDestroying();
+        HWND hwnd = hwnd_;
+        // No message may reach an object that is half gone.
+        Detach();
+        DestroyWindow(hwnd);
+    }
+    if (brush_) DeleteObject(brush_);
+}
+
+SystemControl* SystemControl::FromSystemHandle(HWND hwnd) {
+    if (!hwnd || !IsWindow(hwnd)) return nullptr;
+    // Another process with the module loaded marks its windows alike; their
+    // property is an address over there.
+    DWORD process = 0;
+    GetWindowThreadProcessId(hwnd, &process);
+    if (process != GetCurrentProcessId()) return nullptr;
+    return static_cast<SystemControl*>(GetPropW(hwnd, kControlProperty));
+}
+
+bool SystemControl::ReflectNotification(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (!IsNotice(message)) return false;
+    HWND sender = NoticeSender(parent, message, wParam, lParam);
+    SystemControl* control = FromSystemHandle(sender);
+    if (!control && message == WM_MEASUREITEM && creatingControl &&
+        reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam)->CtlID == creatingId)
+        control = creatingControl;
+    if (!control) return false;
+    // The answer travels back through the parent's own guard; the control's
+    // handling runs in the same try as the parent's message.
+    result = control->WndProc(ReflectedMessage(message), wParam, lParam);
+    return true;
+}
+
+void SystemControl::FillCreateParams(CreateParams& params) {
+    WinControl::FillCreateParams(params);
+    params.style &= ~WS_CLIPCHILDREN;
+}
+
+void SystemControl::CreateWindowHandle(const CreateParams& params) {
+    const RECT b = BoundsRect();
+    const UINT id = nextControlId++;
+    if (nextControlId >= 0xF000) nextControlId = 0x4000;
+    SystemControl* outerCreating = creatingControl;
+    const UINT outerId = creatingId;
+    creatingControl = this;
+    creatingId = id;
+    HWND hwnd = CreateWindowExW(params.exStyle, className_.c_str(), params.caption.c_str(), params.style, b.left,
+                                b.top, b.right - b.left, b.bottom - b.top, params.parentWindow,
+                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), ModuleInstance(), nullptr);
+    creatingControl = outerCreating;
+    creatingId = outerId;
+    if (!hwnd) return;
+    Attach(hwnd);
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetFont().Handle()), FALSE);
+}
+
+void SystemControl::Attach(HWND hwnd) {
+    hwnd_ = hwnd;
+    SetPropW(hwnd, kControlProperty, this);
+    classProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SystemControl::SubclassProc)));
+}
+
+void SystemControl::Detach() {
+    if (!hwnd_) return;
+    if (classProc_) SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
+    RemovePropW(hwnd_, kControlProperty);
+    hwnd_ = nullptr;
+    trackingLeave_ = false;
+    leftDown_ = false;
+}
+
+LRESULT CALLBACK SystemControl::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    SystemControl* self = FromSystemHandle(hwnd);
+    if (!self || self->hwnd_ != hwnd) return DefWindowProcW(hwnd, message, wParam, lParam);
+    struct DispatchScope {
+        DispatchScope() { EnterDispatch(); }
+        ~DispatchScope() { LeaveDispatch(); }
+    } scope;
+    try {
+        if (message == WM_NCDESTROY) {
+            const WNDPROC classProc = self->classProc_;
+            self->Detach();
+            return CallWindowProcW(classProc, hwnd, message, wParam, lParam);
+        }
+        return self->WndProc(message, wParam, lParam);
+    } catch (...) {
+        ReportCurrentException(L"WndProc");
+        if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
+        return 0;
+    }
+}
+
+LRESULT SystemControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!hwnd_ || !classProc_) return 0;
+    return CallWindowProcW(classProc_, hwnd_, message, wParam, lParam);
+}
+
+void SystemControl::RecreateWindow() {
+    if (!hwnd_ || recreating_) return;
+    recreating_ = true;
+    const bool focused = Focused();
+    HandleDestroying();
+    HWND old = hwnd_;
+    // Detached first, so that the old window's last messages (the focus
+    // leaving, the destroy) reach none of our handlers.
+    Detach();
+    DestroyWindow(old);
+    try {
+        Handle();
+    } catch (...) {
+        recreating_ = false;
+        throw;
+    }
+    recreating_ = false;
+    if (focused && hwnd_) ::SetFocus(hwnd_);
+}
+
+void SystemControl::FontChanged() {
+    WinControl::FontChanged();
+    if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(GetFont().Handle()), TRUE);
+}
+
+void SystemControl::ColorChanged() {
+    WinControl::ColorChanged();
+    Invalidate();
+}
+
+HBRUSH SystemControl::ColorBrush() {
+    if (!brush_ || brushColor_ != GetColor()) {
+        if (brush_) DeleteObject(brush_);
+        brushColor_ = GetColor();
+        brush_ = CreateSolidBrush(ColorToRGB(brushColor_));
+    }
+    return brush_;
+}
+
+HBRUSH SystemControl::CtlColor(HDC dc, UINT) {
+    SetTextColor(dc, ColorToRGB(GetFont().TextColor()));
+    SetBkColor(dc, ColorToRGB(GetColor()));
+    return ColorBrush();
+}
+
+void SystemControl::Mouse(UINT message, WPARAM wParam, LPARAM lParam) {
+    const ShiftState shift = ShiftState::FromKeys(wParam);
+    const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    if (!IsEnabledWithParents(this)) return;
+    switch (message) {
+        case WM_MOUSEMOVE:
+            if (!trackingLeave_) {
+                TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd_, 0};
+                trackingLeave_ = TrackMouseEvent(&tme) != 0;
+                if (!Hovered()) MouseEnter();
+            }
+            MouseMove(shift, x, y);
+            break;
+        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+            if (message == WM_LBUTTONDOWN) leftDown_ = true;
+            MouseDown(ButtonOf(message), shift, x, y);
+            break;
+        case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
+            if (message == WM_LBUTTONDBLCLK) {
+                leftDown_ = true;
+                DblClick();
+            }
+            MouseDown(ButtonOf(message), shift, x, y);
+            break;
+        case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
+            MouseUp(ButtonOf(message), shift, x, y);
+            const bool pressed = leftDown_;
+            if (message == WM_LBUTTONUP) leftDown_ = false;
+            const RECT inside = ClientRect();
+            if (message == WM_LBUTTONUP && pressed && PtInRect(&inside, POINT{x, y})) Click();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+LRESULT SystemControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= kReflectBase && message < kReflectBase + 0x400) {
+        const UINT notice = message - kReflectBase;
+        if (IsCtlColor(notice)) return reinterpret_cast<LRESULT>(CtlColor(reinterpret_cast<HDC>(wParam), notice));
+        return 0;
+    }
+    switch (message) {
+        case WM_PAINT: case WM_ERASEBKGND: case WM_NCPAINT: case WM_NCCALCSIZE: case WM_SETCURSOR:
+        case WM_PRINTCLIENT: case WM_CAPTURECHANGED:
+            return DefaultHandler(message, wParam, lParam);
+        case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_LBUTTONUP:
+        case WM_RBUTTONUP: case WM_MBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
+            const LRESULT result = DefaultHandler(message, wParam, lParam);
+            if (hwnd_) Mouse(message, wParam, lParam);
+            return result;
+        }
+        case WM_MOUSELEAVE: {
+            const LRESULT result = DefaultHandler(message, wParam, lParam);
+            trackingLeave_ = false;
+            if (Hovered()) MouseLeave();
+            return result;
+        }
+        case WM_CONTEXTMENU:
+            if (PopupMenu* menu = GetPopupMenu()) {
+                POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+                if (at.x == -1 && at.y == -1) GetCursorPos(&at);  // from the keyboard
+                menu->Popup(at.x, at.y);
+                return 0;
+            }
+            return DefaultHandler(message, wParam, lParam);
+        default:
+            return WinControl::WndProc(message, wParam, lParam);
+    }
+}

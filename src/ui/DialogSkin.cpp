@@ -1,0 +1,30 @@
+#include "ui/DialogSkin.h"
+
+#include <windows.h>
+
+#include "platform/AnsiText.h"
+
+namespace {
+
+bool FileExists(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+std::wstring SkinPicturePath(const std::string& value, const std::string& appPath) {
+    if (value.empty()) return {};
+    std::wstring path = FromAnsi(value);
+    if (!FileExists(path)) path = FromAnsi(appPath + value);
+    return FileExists(path) ? path : std::wstring();
+}
+
+void LoadSkinPicture(Picture& picture, const std::string& value, const std::string& appPath) {
+    try {
+        const std::wstring path = SkinPicturePath(value, appPath);
+        if (!path.empty()) picture.LoadFromFile(path);
+    } catch (...) {
+        // An unreadable skin file: the dialog keeps its own picture.
+    }
+}

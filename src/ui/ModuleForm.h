@@ -1,0 +1,31 @@
+#pragma once
+// A form of the module, page or dialog: its creation, show, close, destroy
+// and key handlers are virtual operations (FormCreate, FormShow...) that run
+// before the matching OnCreate-style events. A derived form's handler runs in
+// place of its base's and calls the base's first. They run whenever the form
+// is created, shown, closed or freed, whether by code or by the user.
+#include "platform/Form.h"
+
+// The font every form of the module starts with: "微软雅黑", 12 pixels,
+// the Chinese national character set, the window text colour.
+Font ModuleFormFont();
+
+class ModuleForm : public Form {
+public:
+    using Form::Form;
+
+protected:
+    virtual void FormCreate() {}
+    virtual void FormShow() {}
+    virtual void FormClose(CloseAction& action) {}
+    virtual void FormDestroy() {}
+    // A key the form sees (every key with KeyPreview, else only its own);
+    // setting it to 0 consumes it.
+    virtual void FormKeyDown(WORD& key, ShiftState shift) {}
+
+    void DoCreate() override;
+    void DoShow() override;
+    void DoClose(CloseAction& action) override;
+    void DoDestroy() override;
+    void KeyDown(WORD& key, ShiftState shift) override;
+};

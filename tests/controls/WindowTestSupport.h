@@ -1,0 +1,67 @@
+#pragma once
+// What the tests of windows on the screen share: a pump, a wait, and a form
+// to put combo boxes on.
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+
+#include "platform/Form.h"
+
+inline void PumpMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// Pumps until `done` holds or the time is up; answers whether it held.
+inline bool PumpUntil(const std::function<bool()>& done, int milliseconds = 2000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        PumpMessages();
+        if (done()) return true;
+        Sleep(10);
+    }
+    PumpMessages();
+    return done();
+}
+
+// A borderless form placed on the screen.
+class ComboStage {
+public:
+    ComboStage(int left = 120, int top = 240) : form_(nullptr) {
+        form_.SetBorderStyle(BorderStyle::None);
+        form_.SetBounds(left, top, 320, 120);
+        form_.SetColor(RGB(0xF0, 0xF0, 0xF0));
+        form_.Create();
+    }
+    Form& GetForm() { return form_; }
+    template <class T>
+    T* Add(int left, int top, int width, int height = 22) {
+        T* control = form_.Make<T>();
+        control->SetBounds(left, top, width, height);
+        control->SetParent(&form_);
+        return control;
+    }
+    void Show() {
+        form_.ShowForm();
+        SetActiveWindow(form_.Handle());
+        PumpMessages();
+    }
+    void MoveBy(int dx, int dy) {
+        RECT r;
+        GetWindowRect(form_.Handle(), &r);
+        SetWindowPos(form_.Handle(), nullptr, r.left + dx, r.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+private:
+    Form form_;
+};
+
+inline RECT ScreenRect(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return r;
+}
