@@ -1,6 +1,7 @@
 #pragma once
-// The list grid's own cell editor: a read-only edit over the cell, so that a
-// user can select and copy a value the grid shows. It writes nothing back.
+// The list grid's own cell editor: the flat read-only edit over the cell, so
+// that a user can select and copy a value the grid shows. It writes nothing
+// back.
 //
 // Keys in the edit: Enter ends the edit, Esc cancels it, Up and Down (without
 // shift keys) go to the tree as key presses, so the user walks the rows; the
@@ -14,12 +15,15 @@
 
 #include "platform/tree/VirtualTree.h"
 
+class TXPTilerEditEx;
+
 class TPropertyEditLink : public TreeEditLink, public std::enable_shared_from_this<TPropertyEditLink> {
 public:
     using DblClickEvent = std::function<void(IUnknown* row, int level)>;
-
-    // `text` gives the cell's text when the edit is prepared.
+    // The cell's text, asked when the edit is prepared.
     using CellText = std::function<std::wstring(TreeNode* node, int column)>;
+
+    // Made through std::make_shared: the edit's handlers hold the link weakly.
     TPropertyEditLink(DblClickEvent onDblClick, CellText cellText);
     ~TPropertyEditLink() override;
 
@@ -31,19 +35,18 @@ public:
     void SetBounds(RECT bounds) override;
     void ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    HWND EditWindow() const { return edit_; }
+    TXPTilerEditEx* Edit() const { return edit_.get(); }
 
 private:
-    static LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR data);
     // True when the key was the edit's own business and is swallowed.
-    bool EditKey(WPARAM key);
-    void DestroyEdit();
+    bool EditKey(WORD key, ShiftState shift);
+    // The edit goes after the message being handled: ending the edit from
+    // one of its own keys must not free it inside its window procedure.
+    void DiscardEdit();
 
     DblClickEvent onDblClick_;
     CellText cellText_;
     VirtualTree* tree_ = nullptr;
     TreeNode* node_ = nullptr;
-    HWND edit_ = nullptr;
-    HFONT font_ = nullptr;
+    std::unique_ptr<TXPTilerEditEx> edit_;
 };

@@ -19,6 +19,19 @@ private:
 
 int PixelsOf(const RangeBar& bar) { return static_cast<int>(std::ceil(bar.Position())); }
 
+// The select-all box lies over the main tree's header, a window too: it goes
+// on top whenever its window is made, whichever of the two is made later.
+class SelectAllCheckBox final : public TXPTillerCheckBox {
+public:
+    using TXPTillerCheckBox::TXPTillerCheckBox;
+
+protected:
+    void HandleCreated() override {
+        TXPTillerCheckBox::HandleCreated();
+        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+};
+
 }  // namespace
 
 SIZE GridContentSize(unsigned visibleRows, int nodeHeight, int columnsWidth) {
@@ -85,7 +98,7 @@ void TVSTFrame::BuildPanels() {
     RangeBar1->SetAlign(Align::Client);
     RangeBar1->SetParent(VBarPanel);
 
-    chkSelectAll = Make<SelectAllBox>();
+    chkSelectAll = Make<SelectAllCheckBox>();
     chkSelectAll->SetBounds(4, 11, 14, 15);
     chkSelectAll->SetColor(0xFFF2E4);
     chkSelectAll->SetVisible(false);

@@ -14,11 +14,11 @@
 #include <optional>
 
 #include "controls/QuorPanel.h"
-#include "grid/SelectAllBox.h"
 #include "platform/ImageList.h"
 #include "platform/WinControl.h"
 #include "platform/tree/RangeBar.h"
 #include "platform/tree/VirtualTree.h"
+#include "platform/xp/XPTillerCheckBox.h"
 
 // Posted to the frame: edit the cell (wParam the node, lParam the column).
 constexpr UINT WM_VST_EDITCELL = 0x70A;
@@ -64,7 +64,7 @@ public:
     TQuorPanel* QuorPanel1 = nullptr;
     VirtualTree* vstMain = nullptr;
     VirtualTree* vstFooter = nullptr;
-    SelectAllBox* chkSelectAll = nullptr;
+    TXPTillerCheckBox* chkSelectAll = nullptr;
     TQuorPanel* VBarPanel = nullptr;
     RangeBar* RangeBar1 = nullptr;
     ImageList* ilTreeImages = nullptr;

@@ -7,6 +7,7 @@
 
 #include "GridStage.h"
 #include "grid/PropertyEditLink.h"
+#include "platform/xp/XPTilerEditEx.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST_F(ScrolledGrid, EditCellOpensTheReadOnlyEditorOnThatCell) {
     ASSERT_TRUE(stage.Main().IsEditing());
     auto* link = dynamic_cast<TPropertyEditLink*>(stage.Main().EditLink());
     ASSERT_NE(link, nullptr);
-    const HWND edit = link->EditWindow();
+    const HWND edit = link->Edit()->Handle();
     EXPECT_TRUE(GetWindowLongW(edit, GWL_STYLE) & ES_READONLY);
     wchar_t text[32] = {};
     GetWindowTextW(edit, text, 32);
@@ -162,13 +163,13 @@ TEST_F(ScrolledGrid, KeysInTheEditorEndItOrWalkTheRows) {
     stage.ClickCell(3, 1);
     ASSERT_TRUE(stage.Main().EditNode(stage.Main().RootChild(3), 1));
     auto* link = static_cast<TPropertyEditLink*>(stage.Main().EditLink());
-    SendMessageW(link->EditWindow(), WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageW(link->Edit()->Handle(), WM_KEYDOWN, VK_DOWN, 0);
     PumpMessages();
     EXPECT_EQ(stage.Main().FocusedNode(), stage.Main().RootChild(4)) << "Down went to the tree";
 
     ASSERT_TRUE(stage.Main().EditNode(stage.Main().RootChild(4), 1));
     link = static_cast<TPropertyEditLink*>(stage.Main().EditLink());
-    const HWND edit = link->EditWindow();
+    const HWND edit = link->Edit()->Handle();
     SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_FALSE(stage.Main().IsEditing());
     EXPECT_FALSE(IsWindowVisible(edit));
@@ -178,7 +179,7 @@ TEST_F(ScrolledGrid, ADoubleClickInTheEditorReportsItsRow) {
     std::vector<std::pair<IUnknown*, int>> doubles;
     stage.Grid().Events().SetOnRowDblClick([&](IUnknown* row, int level) { doubles.emplace_back(row, level); });
     ASSERT_TRUE(stage.Main().EditNode(stage.Main().RootChild(5), 0));
-    const HWND edit = static_cast<TPropertyEditLink*>(stage.Main().EditLink())->EditWindow();
+    const HWND edit = static_cast<TPropertyEditLink*>(stage.Main().EditLink())->Edit()->Handle();
     SendMessageW(edit, WM_LBUTTONDBLCLK, MK_LBUTTON, At(2, 2));
     ASSERT_EQ(doubles.size(), 1u);
     EXPECT_EQ(doubles[0], std::make_pair(stage.Record(5).Row(), 0));

@@ -301,6 +301,9 @@ TEST_F(CheckedGrid, ACheckBoxClickSelectsTheRow) {
 
 TEST_F(CheckedGrid, TheSelectAllBoxChecksAndSelectsEveryRow) {
     ASSERT_TRUE(stage.Frame().chkSelectAll->Visible());
+    // On top of the tree it stands on.
+    EXPECT_EQ(ChildWindowFromPointEx(stage.Frame().QuorPanel1->Handle(), POINT{10, 18}, CWP_SKIPINVISIBLE),
+              stage.Frame().chkSelectAll->Handle());
     const HWND box = stage.Frame().chkSelectAll->Handle();
     SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, At(5, 5));
     SendMessageW(box, WM_LBUTTONUP, 0, At(5, 5));
