@@ -13,14 +13,7 @@
 #include "controls/QuorPanel.h"
 #include "grid/VSTGridViewer.h"
 #include "platform/Form.h"
-
-inline void PumpMessages() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+#include "support/TestMainFrame.h"
 
 inline LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
