@@ -13,16 +13,11 @@
 #include "support/PixelBitmap.h"
 #include "controls/QuorPanel.h"
 #include "platform/Form.h"
+#include "support/TestMainFrame.h"
 
 namespace {
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+void Pump() { PumpMessages(); }
 
 // Paints everything now, frames included.
 void Settle(HWND window) {

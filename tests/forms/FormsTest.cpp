@@ -7,16 +7,11 @@
 #include "support/TestSupport.h"
 #include "platform/ModuleWindow.h"
 #include "platform/Timer.h"
+#include "support/TestMainFrame.h"
 
 namespace {
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+void Pump() { PumpMessages(); }
 
 LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 

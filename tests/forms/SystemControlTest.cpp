@@ -11,16 +11,11 @@
 
 #include "platform/Form.h"
 #include "platform/SystemControl.h"
+#include "support/TestMainFrame.h"
 
 namespace {
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+void Pump() { PumpMessages(); }
 
 constexpr UINT kThrow = WM_APP + 0x33;
 

@@ -8,6 +8,7 @@
 #include "platform/xp/XPTillerCheckBox.h"
 #include "platform/xp/XPTillerComboBox.h"
 #include "platform/xp/XPTilerEditEx.h"
+#include "support/InMainFrame.h"
 #include "support/TestMainFrame.h"
 #include "ui/DKDJCustomForm.h"
 #include "ui/MainThreadForms.h"
@@ -35,19 +36,9 @@ protected:
     }
 };
 
-class ModulePages : public WithServices {
+class ModulePages : public InMainFrame<WithServices> {
 protected:
-    void SetUp() override {
-        WithServices::SetUp();
-        StandIn_Reset();
-        StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(frame.window));
-        StandIn_SetText("CurFuncCode", "93100-04-02");
-    }
-    void TearDown() override {
-        App().FreeForms();
-        PumpMessages();
-    }
-    TestMainFrame frame;
+    ModulePages() : InMainFrame<WithServices>("93100-04-02") {}
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ModuleWindow.h"
 #include "platform/PngBytes.h"
 #include "platform/Timer.h"
+#include "support/InMainFrame.h"
 #include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
 #include "support/Waiting.h"
@@ -60,17 +61,8 @@ protected:
     }
 };
 
-class Dialogs : public testing::Test {
+class Dialogs : public InMainFrame<> {
 protected:
-    void SetUp() override {
-        StandIn_Reset();
-        StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(frame.window));
-        StandIn_SetText("CurFuncCode", "93100-04-01");
-    }
-    void TearDown() override {
-        App().FreeForms();
-        PumpMessages();
-    }
     // Shown without a modal loop, its shadow through the show delay.
     template <class T>
     T* ShownDialog() {
@@ -80,8 +72,6 @@ protected:
         return dialog;
     }
     static LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
-
-    TestMainFrame frame;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "host/modulelib/StandInModuleLib.h"
 #include "platform/Application.h"
 #include "platform/ModuleError.h"
+#include "support/InMainFrame.h"
 #include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
 #include "ui/CustomFormEx.h"
@@ -37,22 +38,12 @@ protected:
     }
 };
 
-class Pages : public testing::Test {
+class Pages : public InMainFrame<> {
 protected:
-    void SetUp() override {
-        StandIn_Reset();
-        StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(frame.window));
-        StandIn_SetText("CurFuncCode", "93100-04-01");
-    }
-    void TearDown() override {
-        App().FreeForms();
-        PumpMessages();
-    }
     RecordingPage* NewPage() { return NewForm<RecordingPage>(&App()); }
     std::string DestroyNoticeOf(void* identity) const {
         return "93100-04-01|" + std::to_string(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(identity)));
     }
-    TestMainFrame frame;
 };
 
 }  // namespace
