@@ -333,10 +333,12 @@ private:
 };
 
 TEST(VirtualTree, EditsThroughItsLinkAndEndsOnScroll) {
+    // Made before the tree: an editor still open when the tree goes is
+    // cancelled, and records that too.
+    std::vector<std::string> calls;
     TreeStage stage(100);
     VirtualTree& tree = stage.Tree();
     EXPECT_FALSE(tree.EditNode(stage.Row(2), 1)) << "no editor, no edit";
-    std::vector<std::string> calls;
     std::shared_ptr<RecordingLink> link;
     tree.OnCreateEditor = [&](VirtualTree&, TreeNode*, int, std::shared_ptr<TreeEditLink>& made) {
         link = std::make_shared<RecordingLink>(calls);
@@ -360,12 +362,12 @@ TEST(VirtualTree, EditsThroughItsLinkAndEndsOnScroll) {
 }
 
 TEST(VirtualTree, SlowSecondClickEditsAndDoubleClickDoesNot) {
+    std::vector<std::string> calls;
     TreeStage stage(10);
     VirtualTree& tree = stage.Tree();
     tree.options.editable = true;
     tree.options.extendedFocus = true;
     tree.SetEditDelay(50);
-    std::vector<std::string> calls;
     tree.OnCreateEditor = [&](VirtualTree&, TreeNode*, int, std::shared_ptr<TreeEditLink>& made) {
         made = std::make_shared<RecordingLink>(calls);
     };
