@@ -1,32 +1,9 @@
 #pragma once
-// What the tests of windows on the screen share: a pump, a wait, and a form
-// to put combo boxes on.
+// A form on the screen to put combo boxes on, with the shared pump and wait.
 #include <windows.h>
 
-#include <chrono>
-#include <functional>
-
 #include "platform/Form.h"
-
-inline void PumpMessages() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-// Pumps until `done` holds or the time is up; answers whether it held.
-inline bool PumpUntil(const std::function<bool()>& done, int milliseconds = 2000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-        PumpMessages();
-        if (done()) return true;
-        Sleep(10);
-    }
-    PumpMessages();
-    return done();
-}
+#include "support/Waiting.h"
 
 // A borderless form placed on the screen.
 class ComboStage {

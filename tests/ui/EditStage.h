@@ -10,14 +10,8 @@
 
 #include "platform/Form.h"
 #include "support/PixelBitmap.h"
+#include "support/TestMainFrame.h"
 
-inline void PumpMessages() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
 // A windowed control that takes the focus, to leave an edit for.
 class FocusTarget : public WinControl {
