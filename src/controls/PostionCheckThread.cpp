@@ -38,7 +38,9 @@ bool TPostionCheckThread::Running() const {
 }
 
 void TPostionCheckThread::WaitFor() {
-    if (!thread_) return;
+    // The module's unload can run on this very thread, when its last module
+    // reference goes on the way out: waiting for itself would never end.
+    if (!thread_ || GetThreadId(thread_) == GetCurrentThreadId()) return;
     // A thread never started still has to run to its end to drop its
     // module reference; it sees the termination at once.
     if (!started_) {

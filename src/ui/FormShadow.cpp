@@ -88,7 +88,8 @@ void TFormShadow::MouseDown(MouseButton button, ShiftState shift, int x, int y) 
 bool TFormShadow::ShadowShown() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
 SIZE TFormShadow::ShadowSize() const {
-    if (!FShadowBitmap) return SIZE{0, 0};
+    // A picture the system could not allocate has no pixels to write to.
+    if (!FShadowBitmap || !*FShadowBitmap) return SIZE{0, 0};
     return SIZE{FShadowBitmap->Width(), FShadowBitmap->Height()};
 }
 
@@ -343,7 +344,7 @@ void TFormShadow::RenderShadow(int width, int height) {
         FShadowBitmap = std::make_unique<OffscreenBitmap>(nullptr, width + edges, height + edges);
         FDirty = true;
     }
-    if (!FDirty || !*FShadowBitmap) return;
+    if (!FDirty || !*FShadowBitmap || !FCornerBitmap || !*FCornerBitmap) return;
     FDirty = false;
     FLastWidth = width;
     FLastHeight = height;
