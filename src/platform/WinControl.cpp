@@ -442,7 +442,12 @@ void WinControl::WmMouse(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
             if (!IsEnabledWithParents(target)) break;
-            if (message == WM_LBUTTONDBLCLK) target->DblClick();
+            if (message == WM_LBUTTONDBLCLK) {
+                target->DblClick();
+                // A double click that opened a modal dialog: the dialog took
+                // the release, and a press begun now would keep the mouse.
+                if (GetKeyState(VK_LBUTTON) >= 0) break;
+            }
             SetCapture(hwnd_);
             captureChild_ = child;
             target->MouseDown(ButtonOf(message), shift, x, y);

@@ -8,6 +8,7 @@
 
 #include "ButtonStage.h"
 #include "controls/VELCheckBox.h"
+#include "support/TestSupport.h"
 
 using namespace button_stage;
 
@@ -182,7 +183,7 @@ TEST(VELCheckBoxMouse, ClicksToggleAndADoubleClickCountsTwice) {
     EXPECT_EQ(f.clicks, 2);
     // Down, up, double-click down, up: two toggles.
     ClickOn(b);
-    SendMessageW(b.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendDoubleClick(b.Handle(), 5, 5);
     Release(b);
     EXPECT_FALSE(b.Checked());
     EXPECT_EQ(f.clicks, 4);

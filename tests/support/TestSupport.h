@@ -68,3 +68,15 @@ private:
 std::vector<std::wstring> HostLog();
 // The records that start with `prefix`.
 std::vector<std::wstring> WithPrefix(const std::vector<std::wstring>& records, const std::wstring& prefix);
+
+// A double click as the user's hand makes it: the button is held while the
+// window handles it.
+inline void SendDoubleClick(HWND window, int x, int y) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_LBUTTON] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(x, y));
+    keys[VK_LBUTTON] = 0;
+    SetKeyboardState(keys);
+}

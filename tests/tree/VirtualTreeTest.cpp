@@ -400,3 +400,22 @@ TEST(VirtualTree, RemovedNodesLeaveSelectionAndFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VirtualTree, ADoubleClickThatOpenedADialogLeavesTheMouseFree) {
+    TreeStage stage(10);
+    int doubleClicks = 0;
+    stage.Tree().OnDblClick = [&](Control*) { ++doubleClicks; };
+    // The hand still holds the button: the press goes on as usual.
+    SendDoubleClick(stage.Window(), 100, RowY(2));
+    EXPECT_EQ(GetCapture(), stage.Window());
+    stage.Send(WM_LBUTTONUP, 100, RowY(2));
+    // A modal dialog opened by the double click took the release: the tree
+    // must not grab the mouse afterwards.
+    stage.Send(WM_LBUTTONDBLCLK, 100, RowY(2), MK_LBUTTON);
+    EXPECT_NE(GetCapture(), stage.Window());
+    EXPECT_EQ(doubleClicks, 2);
+}
+
+}  // namespace

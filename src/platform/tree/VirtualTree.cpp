@@ -24,6 +24,7 @@ VirtualTree::VirtualTree(Component* owner) : WinControl(owner) {
     nodes_.onInitNode = [this](TreeNode* parent, TreeNode* node, InitialNodeStates& states) {
         if (OnInitNode) OnInitNode(*this, parent, node, states);
         if (states.selected && !node->Selected()) ++selectedCount_;
+        if (states.expanded && states.hasChildren) expandedOnInit_.push_back(node);
     };
     nodes_.onInitChildren = [this](TreeNode* node, unsigned& count) {
         if (OnInitChildren) OnInitChildren(*this, node, count);
@@ -130,7 +131,18 @@ unsigned VirtualTree::CheckedCount() const {
     return count;
 }
 
+void VirtualTree::ReportExpandedOnInit() {
+    if (expandedOnInit_.empty()) return;
+    const std::vector<TreeNode*> expanded = std::move(expandedOnInit_);
+    expandedOnInit_.clear();
+    StructureChanged();
+    if (OnExpanded)
+        for (TreeNode* node : expanded)
+            if (node->Expanded()) OnExpanded(*this, node);
+}
+
 void VirtualTree::Forget(TreeNode* node) {
+    std::erase(expandedOnInit_, node);
     if (node->Selected() && selectedCount_ > 0) --selectedCount_;
     if (focusedNode_ == node) focusedNode_ = nullptr;
     if (anchorNode_ == node) anchorNode_ = nullptr;
@@ -252,6 +264,7 @@ void VirtualTree::SortTree(int column, SortDirection direction) {
         },
         direction);
     Changed();
+    ReportExpandedOnInit();
 }
 
 // ---- geometry and scrolling ------------------------------------------------------------------------------
@@ -530,7 +543,8 @@ void VirtualTree::MouseDown(MouseButton button, ShiftState shift, int x, int y) 
     editOnRelease_ = false;
     if (editTimer_) editTimer_->SetEnabled(false);
     if (CanFocus() && !Focused()) SetFocus();
-    if (y < RowsTop()) {
+    pressOnHeader_ = y < RowsTop();
+    if (pressOnHeader_) {
         MouseDownOnHeader(button, shift, x, y);
         WinControl::MouseDown(button, shift, x, y);
         return;
@@ -593,7 +607,12 @@ void VirtualTree::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
         editOnRelease_ = false;
         if (NodeAt(y) == focusedNode_) StartEditTimer();
     }
+    dblClicked_ = false;
     WinControl::MouseUp(button, shift, x, y);
+}
+
+void VirtualTree::Click() {
+    if (!pressOnHeader_) WinControl::Click();
 }
 
 void VirtualTree::DblClick() {

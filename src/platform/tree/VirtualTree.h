@@ -220,6 +220,8 @@ public:
     void MouseMove(ShiftState shift, int x, int y) override;
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
     void DblClick() override;
+    // A press on the header (a sort, a resize) is no click on the rows.
+    void Click() override;
     void KeyDown(WORD& key, ShiftState shift) override;
     void Resized() override;
 
@@ -259,6 +261,9 @@ private:
     int RowsPerPage() const;
     std::vector<int> PaintOrder() const;
     void Forget(TreeNode* node);
+    // Tells about the nodes an init event expanded: their children are rows
+    // now, the content grew, and OnExpanded fires for each.
+    void ReportExpandedOnInit();
     void Wheel(int delta, bool horizontal);
     void Scrolled(UINT bar, WORD code);
 
@@ -294,6 +299,8 @@ private:
     // follows must not start a slow-click edit.
     bool dblClicked_ = false;
     bool endingEdit_ = false;
+    bool pressOnHeader_ = false;
+    std::vector<TreeNode*> expandedOnInit_;
     POINT dblClickAt_{};
     int pressedColumn_ = NoColumn;
     std::unique_ptr<HeaderDrag> drag_;

@@ -92,6 +92,7 @@ void VirtualTree::Paint(Canvas& canvas) {
     paintFocused_ = Focused();
     if (header_.options.visible) PaintHeader(canvas, client);
     PaintRows(canvas, client);
+    ReportExpandedOnInit();
 }
 
 // ---- header --------------------------------------------------------------------------------------
@@ -155,15 +156,18 @@ void VirtualTree::PaintRows(Canvas& canvas, const RECT& client) {
     IntersectClipRect(dc, rows.left, rows.top, rows.right, rows.bottom);
     FillSolid(dc, clip, GetColor());
 
-    const auto& visible = nodes_.VisibleRows();
     const int first = std::max<int>(0, (clip.top - rows.top - offsetY_) / nodeHeight_);
-    const int last = std::min<int>(static_cast<int>(visible.size()) - 1,
-                                   (clip.bottom - rows.top - offsetY_ - 1) / nodeHeight_);
-    for (int row = first; row <= last; ++row) {
-        TreeNode* node = visible[static_cast<std::size_t>(row)];
-        nodes_.EnsureInitialized(node);
-        PaintRow(canvas, node, rows.top + offsetY_ + row * nodeHeight_, client);
-    }
+    const auto lastRow = [&] {
+        return std::min<int>(static_cast<int>(nodes_.VisibleRows().size()) - 1,
+                             (clip.bottom - rows.top - offsetY_ - 1) / nodeHeight_);
+    };
+    // Rows are initialised before any is painted: an init event that
+    // expands a row puts its children under it, and the rows below move.
+    for (int row = first; row <= lastRow(); ++row) nodes_.EnsureInitialized(nodes_.VisibleRows()[static_cast<std::size_t>(row)]);
+    const auto& visible = nodes_.VisibleRows();
+    const int last = lastRow();
+    for (int row = first; row <= last; ++row)
+        PaintRow(canvas, visible[static_cast<std::size_t>(row)], rows.top + offsetY_ + row * nodeHeight_, client);
     if (last >= first) PaintGridLines(canvas, rows, rows.top + offsetY_ + first * nodeHeight_, last - first + 1);
 }
 
