@@ -321,14 +321,14 @@ void TVSTGridViewer::BindRows() {
     // hidden took them off.
     if (events_->OnInitNode()) {
         events_->SetOnInitNode(events_->OnInitNode());
-    } else {
+    } else if (!tree.OnInitNode) {
         tree.OnInitNode = [this](VirtualTree&, TreeNode* parent, TreeNode* node, InitialNodeStates& states) {
             main_->InitNode(parent, node, states);
         };
     }
     if (events_->OnGetCellText()) {
         events_->SetOnGetCellText(events_->OnGetCellText());
-    } else {
+    } else if (!tree.OnGetText) {
         tree.OnGetText = [this](VirtualTree&, TreeNode* node, int column, TextType, std::wstring& text) {
             text = main_->CellText(node, column);
         };

@@ -46,20 +46,14 @@ std::string TrimUpper(const std::string& key) {
     return trimmed;
 }
 
-// The bytes that order a text as the locale's case-blind compare does.
+// The bytes that order a text as the class library's case-blind compare
+// does: the system code page's bytes, ASCII letters folded to upper case,
+// compared as unsigned bytes.
 bool TextSortKey(BSTR text, std::string& key) {
     const int length = text ? static_cast<int>(SysStringLen(text)) : 0;
-    if (length == 0) {
-        key.clear();
-        return true;
-    }
-    const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
-    const int size = LCMapStringW(LOCALE_USER_DEFAULT, flags, text, length, nullptr, 0);
-    if (size <= 0) return false;
-    key.resize(static_cast<std::size_t>(size));
-    LCMapStringW(LOCALE_USER_DEFAULT, flags, text, length, reinterpret_cast<LPWSTR>(key.data()), size);
-    // The key ends with a zero byte that orders nothing.
-    while (!key.empty() && key.back() == 0) key.pop_back();
+    key = ToAnsi(std::wstring_view(text ? text : L"", static_cast<std::size_t>(length)));
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return true;
 }
 

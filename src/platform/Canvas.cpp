@@ -1,6 +1,6 @@
 #include "platform/Canvas.h"
 
-Canvas::Canvas(HDC dc) : dc_(dc), savedState_(SaveDC(dc)) {
+Canvas::Canvas(HDC dc) : dc_(dc), savedState_(SaveDC(dc)), originalFont_(GetCurrentObject(dc, OBJ_FONT)) {
     SelectPen();
     SelectBrush();
 }
@@ -32,6 +32,11 @@ void Canvas::SelectBrush() {
     SetBkMode(dc_, brushStyle_ == BrushStyle::Clear ? TRANSPARENT : OPAQUE);
     SetBkColor(dc_, ColorToRGB(brushColor_));
     if (old) DeleteObject(old);
+}
+
+void Canvas::SetFont(const Font& font) {
+    if (originalFont_) SelectObject(dc_, originalFont_);
+    font_ = font;
 }
 
 void Canvas::SelectFont() {

@@ -34,7 +34,9 @@ public:
     void SetBrushBitmap(HBITMAP bitmap);
 
     Font& GetFont() { return font_; }
-    void SetFont(const Font& font) { font_ = font; }
+    // The DC lets go of the old font first: a font still selected can't be
+    // deleted, and would leak.
+    void SetFont(const Font& font);
 
     void SetPixel(int x, int y, Color color);
     COLORREF GetPixel(int x, int y) const;
@@ -58,6 +60,7 @@ private:
 
     HDC dc_;
     int savedState_;
+    HGDIOBJ originalFont_;
     Color penColor_ = colors::Black;
     int penWidth_ = 1;
     int penStyle_ = PS_SOLID;

@@ -1,7 +1,10 @@
-// Font copies share one GDI font until one of them changes its face.
+// Font copies share one GDI font until one of them changes its face; a
+// canvas never deletes a font that is still selected.
 #include <gtest/gtest.h>
 
+#include "platform/Canvas.h"
 #include "platform/Font.h"
+#include "support/PixelBitmap.h"
 
 namespace {
 
@@ -27,6 +30,20 @@ TEST(FontShare, CopiesShareTheGdiFontUntilAFaceChange) {
         Font gone = font;
     }
     EXPECT_NE(GetObjectW(handle, sizeof lf, &lf), 0) << "a copy going leaves the font alive";
+}
+
+TEST(FontShare, ACanvasLetsGoOfItsFontBeforeTakingAnother) {
+    PixelBitmap bitmap(50, 50);
+    Canvas canvas(bitmap.Dc());
+    Font font;
+    font.SetName(L"宋体");
+    canvas.SetFont(font);
+    RECT r{0, 0, 50, 50};
+    canvas.DrawText(L"x", r, 0);
+    const HGDIOBJ used = GetCurrentObject(bitmap.Dc(), OBJ_FONT);
+    font.SetHeight(-20);  // the canvas's copy is now the font's last user
+    canvas.SetFont(Font());
+    EXPECT_NE(GetCurrentObject(bitmap.Dc(), OBJ_FONT), used) << "deleted while still selected, it would leak";
 }
 
 }  // namespace
