@@ -231,7 +231,12 @@ protected:
     void EraseBackground(HDC dc) override {}
 
 private:
-    struct HeaderDrag;
+    // A column edge held with the mouse.
+    struct HeaderDrag {
+        int column;
+        int startX;
+        int startWidth;
+    };
     static constexpr int kCheckSize = 13;
     // Room the check box takes before a cell's text.
     static constexpr int kCheckRoom = kCheckSize + 4;
