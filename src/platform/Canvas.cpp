@@ -35,7 +35,7 @@ void Canvas::SelectBrush() {
 }
 
 void Canvas::SetFont(const Font& font) {
-    if (originalFont_) SelectObject(dc_, originalFont_);
+    if (originalFont_ && font_.ReplacingDeletesHandle(font)) SelectObject(dc_, originalFont_);
     font_ = font;
 }
 

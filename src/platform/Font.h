@@ -42,6 +42,11 @@ public:
 
     // Owned by the font and its copies; valid until the font changes or goes.
     HFONT Handle() const;
+    // Whether replacing this font by `next` deletes the GDI font this one
+    // made: it is the last user of it and `next` doesn't share it.
+    bool ReplacingDeletesHandle(const Font& next) const {
+        return handle_ && handle_.use_count() == 1 && handle_ != next.handle_;
+    }
     LOGFONTW LogFont() const;
 
 private:
