@@ -9,6 +9,7 @@
 #include "WindowTestSupport.h"
 #include "platform/xp/XPTillerComboBox.h"
 #include "support/PixelBitmap.h"
+#include "support/Focus.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST(ComboBoxEvents, TheUsersChoiceFiresClickAndSelectCodeFiresNothing) {
         combo->SetText(L"是");
         EXPECT_EQ(log.clicks + log.selects + log.changes, 0);
         combo->SetItemIndex(0);
-        combo->SetFocus();
+        GiveFocus(combo);
         SendMessageW(combo->Handle(), WM_KEYDOWN, VK_DOWN, 0);
         PumpMessages();
         EXPECT_EQ(combo->ItemIndex(), 1);
@@ -126,7 +127,7 @@ TEST(ComboBoxEvents, KeyPressSeesTheKeyFirstAndMayDiscardIt) {
             seen += key;
             if (discard) key = 0;
         };
-        combo->SetFocus();
+        GiveFocus(combo);
         SendMessageW(combo->Handle(), WM_CHAR, L'x', 0);
         EXPECT_EQ(seen, L"x");
         EXPECT_EQ(combo->ItemIndex(), discard ? 0 : 1) << discard;
@@ -171,9 +172,9 @@ TEST(XPTillerComboBox, BorderTakesTheSelectColoursWhileFocused) {
         combo->PaintFlatFrame(canvas);
         return bitmap.At(x, y);
     };
-    other->SetFocus();
+    GiveFocus(other);
     EXPECT_EQ(borderAt(0, 5), 0xE0E0E0u);
-    combo->SetFocus();
+    GiveFocus(combo);
     EXPECT_EQ(borderAt(0, 5), 0x0099FFu);
     EXPECT_EQ(borderAt(client.right - 1, 5), 0x0099FFu);
     combo->SetEnabled(false);

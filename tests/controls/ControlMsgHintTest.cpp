@@ -15,6 +15,7 @@
 #include "controls/ControlMsgHint.h"
 #include "support/PixelBitmap.h"
 #include "platform/Form.h"
+#include "support/Focus.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ struct ActivationRecorder {
 
 TEST(ControlMsgHintActivation, ShowingMovingAndClickingNeverActivateIt) {
     Stage stage(100, 200);
-    stage.Target()->SetFocus();
+    GiveFocus(stage.Target());
     PumpMessages();
     TControlMsgHint* hint = stage.MakeHint();
     ActivationRecorder recorder;

@@ -9,6 +9,7 @@
 #include "ButtonStage.h"
 #include "controls/VELCheckBox.h"
 #include "support/TestSupport.h"
+#include "support/Focus.h"
 
 using namespace button_stage;
 
@@ -166,7 +167,7 @@ TEST(VELCheckBoxKeys, SpaceTogglesOncePerPressAndLooksPressedWhileHeld) {
 TEST(VELCheckBoxKeys, EnterMovesTheFocusOn) {
     Fixture f;
     auto* next = f.stage.Add<TVELCheckBox>(10, 40, 100, 18);
-    f.box->SetFocus();
+    GiveFocus(f.box);
     KeyDown(*f.box, VK_RETURN);
     Pump();
     EXPECT_EQ(f.stage.LastFocused(), next);

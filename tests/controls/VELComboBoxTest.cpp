@@ -13,6 +13,7 @@
 #include "controls/VELStateColors.h"
 #include "platform/HintPopup.h"
 #include "support/PixelBitmap.h"
+#include "support/Focus.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST(VELComboBoxDropWidth, ItemsAddedLaterCountAtTheNextFocus) {
     EXPECT_EQ(combo->DroppedWidth(), std::max(80, TextWidthIn(combo->GetFont(), L"") +
                                                       GetSystemMetrics(SM_CXHSCROLL) + 5));
     combo->SetItems({L"是", Bank});
-    combo->SetFocus();
+    GiveFocus(combo);
     PumpMessages();
     EXPECT_EQ(combo->DroppedWidth(), TextWidthIn(combo->GetFont(), Bank) + GetSystemMetrics(SM_CXHSCROLL) + 5);
 }
@@ -188,18 +189,18 @@ TEST(VELComboBoxLook, EditFieldTextIsGreyUntilHot) {
     auto* combo = stage.Add<TVELComboBox>(10, 10, 120);
     auto* other = AddList(stage, 10, 50, 120);
     stage.Show();
-    other->SetFocus();
+    GiveFocus(other);
     HDC dc = CreateCompatibleDC(nullptr);
     HWND edit = FindWindowExW(combo->Handle(), nullptr, L"Edit", nullptr);
     SendMessageW(combo->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit));
     EXPECT_EQ(GetTextColor(dc), 0x999999u);
-    combo->SetFocus();
+    GiveFocus(combo);
     PumpMessages();
     EXPECT_TRUE(combo->Hot());
     SendMessageW(combo->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit));
     EXPECT_EQ(GetTextColor(dc), 0x333333u);
     DeleteDC(dc);
-    other->SetFocus();
+    GiveFocus(other);
     EXPECT_FALSE(combo->Hot());
 }
 
@@ -210,7 +211,7 @@ TEST(VELComboBoxLook, TheMouseMakesItHotUntilItLeavesUnlessFocused) {
         auto* combo = AddList(stage, 10, 10);
         auto* other = AddList(stage, 10, 50);
         stage.Show();
-        (focused ? combo : other)->SetFocus();
+        GiveFocus((focused ? combo : other));
         PumpMessages();
         std::vector<std::string> events;
         combo->OnMouseMoveIn = [&](Control*) { events.push_back(combo->Hot() ? "in hot" : "in cold"); };
@@ -233,7 +234,7 @@ TEST(VELComboBoxKeys, EnterMovesTheFocusToTheNextControlUnlessTurnedOff) {
         auto* second = AddList(stage, 10, 50);
         first->SetTabOnEnter(tab);
         stage.Show();
-        first->SetFocus();
+        GiveFocus(first);
         SendMessageW(first->Handle(), WM_CHAR, L'\r', 0);
         PumpMessages();
         EXPECT_EQ(GetFocus(), tab ? second->Handle() : first->Handle());
@@ -248,10 +249,10 @@ TEST(VELComboBoxBubble, ShowsAboveOnFocusFollowsAndGoesOnFocusLoss) {
     auto* other = AddList(stage, 180, 60);
     combo->SetCustomedHintText(L"请选择证照类型");
     stage.Show();
-    other->SetFocus();
+    GiveFocus(other);
     PumpMessages();
     EXPECT_EQ(combo->Bubble(), nullptr);
-    combo->SetFocus();
+    GiveFocus(combo);
     PumpMessages();
     TControlMsgHint* bubble = combo->Bubble();
     ASSERT_NE(bubble, nullptr);
@@ -264,7 +265,7 @@ TEST(VELComboBoxBubble, ShowsAboveOnFocusFollowsAndGoesOnFocusLoss) {
     EXPECT_TRUE(above());
     stage.MoveBy(25, -15);
     EXPECT_TRUE(PumpUntil(above, 1000));
-    other->SetFocus();
+    GiveFocus(other);
     EXPECT_EQ(combo->Bubble(), nullptr);
     EXPECT_FALSE(IsWindowVisible(window));
     PumpMessages();
@@ -291,7 +292,7 @@ TEST(VELComboBoxBubble, NoBubbleWithoutTextOrTypeOrInAStyleWithAnEditField) {
         combo->SetCustomedHintType(c.type);
         combo->SetCustomedHintText(c.text);
         stage.Show();
-        combo->SetFocus();
+        GiveFocus(combo);
         PumpMessages();
         EXPECT_EQ(combo->Bubble(), nullptr);
     }
@@ -302,7 +303,7 @@ TEST(VELComboBoxBubble, FreeingTheFocusedComboTakesItsFollowingBubble) {
     auto* combo = AddList(stage, 30, 60);
     combo->SetCustomedHintText(L"请选择");
     stage.Show();
-    combo->SetFocus();
+    GiveFocus(combo);
     PumpMessages();
     ASSERT_NE(combo->Bubble(), nullptr);
     HWND window = combo->Bubble()->Handle();
@@ -336,7 +337,7 @@ TEST(VELComboBoxItemHint, AWideSelectedItemShowsItsHintWhileTheListIsOpen) {
     combo->SetItems({L"是", Bank});
     combo->SetItemIndex(1);
     stage.Show();
-    combo->SetFocus();
+    GiveFocus(combo);
     combo->SetDroppedDown(true);
     EXPECT_TRUE(PumpUntil([&] { return combo->ItemHint()->HintShowing(); }, 1000));
     EXPECT_EQ(combo->ItemHint()->Text(), Bank);

@@ -9,6 +9,7 @@
 
 #include "ButtonStage.h"
 #include "controls/VELRadioButton.h"
+#include "support/Focus.h"
 
 using namespace button_stage;
 
@@ -52,7 +53,7 @@ TEST(VELRadioButtonSelect, UserSelectsOnceAndNeverUnselects) {
 
     // Space on the other one selects it, once for a held key, and
     // unselects the first.
-    f.current->SetFocus();
+    GiveFocus(f.current);
     KeyDown(*f.current, VK_SPACE);
     KeyDown(*f.current, VK_SPACE, true);
     EXPECT_TRUE(f.current->SpacePressed());
@@ -133,7 +134,7 @@ TEST(VELRadioButtonPaint, ThumbWidthSizesTheCircle) {
 
 TEST(VELRadioButtonKeys, EnterMovesTheFocusOnlyWithTabOnEnter) {
     Fixture f;
-    f.all->SetFocus();
+    GiveFocus(f.all);
     f.all->SetTabOnEnter(false);
     KeyDown(*f.all, VK_RETURN);
     Pump();

@@ -11,6 +11,7 @@
 #include "controls/VELStateColors.h"
 #include "platform/Menu.h"
 #include "platform/StdControls.h"
+#include "support/Focus.h"
 
 using namespace button_stage;
 
@@ -331,10 +332,10 @@ TEST(VELSpeedButtonMouse, ClickFocusesAndFocusMakesItHot) {
     b.OnMouseEnter = [&](Control*) { events.push_back(L"enter"); };
     b.OnMouseExit = [&](Control*) { events.push_back(L"exit"); };
     b.OnClick = [&](Control*) { events.push_back(L"click"); };
-    other->SetFocus();
+    GiveFocus(other);
     ClickOn(b);
     EXPECT_EQ(f.stage.LastFocused(), &b);
-    other->SetFocus();
+    GiveFocus(other);
     EXPECT_FALSE(b.Hot());
     EXPECT_EQ(events, (std::vector<std::wstring>{L"enter", L"click", L"exit"}));
     events.clear();

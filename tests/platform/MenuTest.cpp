@@ -324,7 +324,13 @@ TEST(PopupMenus, WindowIsMessageOnlyAndItsClassComesAndGoes) {
         HWND window = menu.WindowHandle();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(menu.WindowHandle(), window);
-        EXPECT_EQ(FindWindowExW(HWND_MESSAGE, nullptr, L"Kestral.PopupMenuWindow", nullptr), window);
+        // Other test programs on the desktop have message-only windows of
+        // this class name too: ours must be among them.
+        bool messageOnly = false;
+        for (HWND w = FindWindowExW(HWND_MESSAGE, nullptr, L"Kestral.PopupMenuWindow", nullptr); w && !messageOnly;
+             w = FindWindowExW(HWND_MESSAGE, w, L"Kestral.PopupMenuWindow", nullptr))
+            messageOnly = w == window;
+        EXPECT_TRUE(messageOnly);
         EXPECT_FALSE(IsWindowVisible(window));
         EXPECT_TRUE(GetClassInfoExW(ModuleInstance(), L"Kestral.PopupMenuWindow", &found));
     }

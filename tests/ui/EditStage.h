@@ -10,6 +10,7 @@
 
 #include "platform/Form.h"
 #include "support/PixelBitmap.h"
+#include "support/Focus.h"
 #include "support/TestMainFrame.h"
 
 
@@ -43,17 +44,8 @@ public:
         form_.ShowForm();
         PumpMessages();
     }
-    // Gives a control the focus. Test programs run side by side on one
-    // desktop, and another one's window may be in front for a moment.
     void Focus(WinControl* control) {
-        for (int i = 0; i < 50; ++i) {
-            if (GetForegroundWindow() != form_.Handle()) SetForegroundWindow(form_.Handle());
-            control->SetFocus();
-            PumpMessages();
-            if (GetFocus() == control->Handle()) return;
-            Sleep(20);
-        }
-        ADD_FAILURE() << "the focus never came";
+        if (!GiveFocus(control)) ADD_FAILURE() << "the focus never came";
     }
 
 private:
