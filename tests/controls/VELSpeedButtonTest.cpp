@@ -44,8 +44,14 @@ RECT menuRect{};
 // Runs inside the menu's own loop: notes where the menu window is and
 // closes it.
 void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) {
-    HWND popup = FindWindowW(L"#32768", nullptr);
-    if (!popup || !IsWindowVisible(popup)) return;
+    // Ours, not a menu another test program has open on the same desktop.
+    HWND popup = nullptr;
+    for (HWND w = FindWindowW(L"#32768", nullptr); w; w = FindWindowExW(nullptr, w, L"#32768", nullptr)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(w, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible(w)) popup = w;
+    }
+    if (!popup) return;
     menuShown = true;
     GetWindowRect(popup, &menuRect);
     EndMenu();
