@@ -32,7 +32,22 @@ TEST(GridScreenHooks, AScreensOwnTreeInitHookSurvivesBuildAndRefresh) {
     EXPECT_EQ(stage.Text(0u, 0), L"1");
 }
 
-// Batches starting expanded with their items, as the payment page inits them.
+// Batches starting expanded with their items, as the payment page inits
+// them: every row a batch of `items` copies of one item.
+void StartExpanded(GridStage& stage, FakeRecord& item, unsigned items) {
+    stage.Grid().Events().SetOnInitNode(
+        [&stage, &item](VirtualTree& tree, TreeNode* parent, TreeNode* node, InitialNodeStates& states) {
+            if (!parent) {
+                tree.SetNodeData(node, stage.Record(node->Index()).Row());
+                states.hasChildren = true;
+                states.expanded = true;
+            } else {
+                tree.SetNodeData(node, item.Row());
+            }
+        });
+    stage.Grid().Events().SetOnInitChildren([items](IUnknown*, IUnknown*, unsigned& count) { count = items; });
+}
+
 TEST(GridExpandedRows, RowsStartingExpandedCountInTheLayoutOnceShown) {
     GridStage stage(600, 400);
     stage.AddColumn(L"名称", "ID");
@@ -40,17 +55,7 @@ TEST(GridExpandedRows, RowsStartingExpandedCountInTheLayoutOnceShown) {
     for (int i = 0; i < 10; ++i) values.push_back(std::to_wstring(i));
     stage.AddNumbered(values);
     FakeRecord item(std::map<std::wstring, std::wstring>{{L"ID", L"item"}});
-    TVSTGridViewer& grid = stage.Grid();
-    grid.Events().SetOnInitNode([&](VirtualTree& tree, TreeNode* parent, TreeNode* node, InitialNodeStates& states) {
-        if (!parent) {
-            tree.SetNodeData(node, stage.Record(node->Index()).Row());
-            states.hasChildren = true;
-            states.expanded = true;
-        } else {
-            tree.SetNodeData(node, item.Row());
-        }
-    });
-    grid.Events().SetOnInitChildren([&](IUnknown*, IUnknown*, unsigned& count) { count = 3; });
+    StartExpanded(stage, item, 3);
     stage.Ready();
     PixelBitmap bitmap(stage.Main().Width(), stage.Main().Height());
     stage.Main().PaintTo(bitmap.Dc());
@@ -63,25 +68,14 @@ TEST(GridExpandedRows, RowsStartingExpandedCountInTheLayoutOnceShown) {
     EXPECT_TRUE(stage.Frame().VBarPanel->Visible());
 }
 
-
 TEST(GridExpandedRows, TheFirstPaintShowsTheChildrenOfRowsStartingExpanded) {
     GridStage stage(600, 400);
     stage.AddColumn(L"名称", "ID");
     stage.AddNumbered({L"0", L"1", L"2"});
     FakeRecord item(std::map<std::wstring, std::wstring>{{L"ID", L"item"}});
-    TVSTGridViewer& grid = stage.Grid();
-    grid.Events().SetOnInitNode([&](VirtualTree& tree, TreeNode* parent, TreeNode* node, InitialNodeStates& states) {
-        if (!parent) {
-            tree.SetNodeData(node, stage.Record(node->Index()).Row());
-            states.hasChildren = true;
-            states.expanded = true;
-        } else {
-            tree.SetNodeData(node, item.Row());
-        }
-    });
-    grid.Events().SetOnInitChildren([&](IUnknown*, IUnknown*, unsigned& count) { count = 2; });
+    StartExpanded(stage, item, 2);
     std::vector<int> levels;
-    grid.Events().SetOnGetCellText([&](IUnknown*, IUnknown*, int level, int, std::wstring& text) {
+    stage.Grid().Events().SetOnGetCellText([&](IUnknown*, IUnknown*, int level, int, std::wstring& text) {
         levels.push_back(level);
         text = L"x";
     });
