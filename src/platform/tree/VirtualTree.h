@@ -257,7 +257,6 @@ private:
     void MoveFocusBy(int rows, ShiftState shift);
     void ToggleCheck(TreeNode* node);
     bool OnCheckBox(TreeNode* node, int x);
-    bool OnExpandButton(TreeNode* node, int x);
     void ClickNode(TreeNode* node, int column, MouseButton button, ShiftState shift);
     void StartEditTimer();
     void EditTimerFired();

@@ -16,14 +16,6 @@ bool VirtualTree::OnCheckBox(TreeNode* node, int x) {
     return x >= boxEnd - kCheckRoom && x < boxEnd;
 }
 
-bool VirtualTree::OnExpandButton(TreeNode* node, int x) {
-    // No tree lines or buttons are drawn: the screens' two levels expand by
-    // double click or keys.
-    (void)node;
-    (void)x;
-    return false;
-}
-
 void VirtualTree::ToggleCheck(TreeNode* node) {
     if (!options.checkSupport || !node) return;
     nodes_.EnsureInitialized(node);
