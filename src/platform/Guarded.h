@@ -1,0 +1,28 @@
+#pragma once
+// The one catch site of the module. Window procedures, subclass procedures,
+// popup menus, timers, thread bodies, exports and screen handlers run their
+// work through these: an exception that unwound into user32, a thread start
+// routine or the host would kill the host's process. The exception is logged
+// as "[routine]message" and the caller gets a safe answer.
+#include "platform/ModuleError.h"
+
+#include <utility>
+
+template <class R, class Work>
+R Guarded(const wchar_t* routine, R fallback, Work&& work) noexcept {
+    try {
+        return std::forward<Work>(work)();
+    } catch (...) {
+        ReportCurrentException(routine);
+        return fallback;
+    }
+}
+
+template <class Work>
+void Guarded(const wchar_t* routine, Work&& work) noexcept {
+    try {
+        std::forward<Work>(work)();
+    } catch (...) {
+        ReportCurrentException(routine);
+    }
+}
