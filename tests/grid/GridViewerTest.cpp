@@ -336,9 +336,24 @@ TEST_F(CheckedGrid, CtrlAChecksEveryRow) {
 
 TEST(GridViewerChecks, NoRowsNeverTickTheBox) {
     GridStage stage;
+    stage.AddColumn(L"", "", 30);
     stage.AddColumn(L"编号", "ID");
     stage.Grid().Options().SetCheckSupport(true);
+    stage.Grid().Options().SetShowSelectAll(true);
     stage.Ready();
+    ASSERT_EQ(stage.Main().RootNodeCount(), 0u);
+    // The user clicks the box where it shows over the empty grid's header:
+    // the box ticks itself, and the grid must take the tick back.
+    const HWND panel = stage.Frame().QuorPanel1->Handle();
+    const HWND box = ChildWindowFromPointEx(panel, POINT{10, 18}, CWP_SKIPINVISIBLE);
+    ASSERT_EQ(box, stage.Frame().chkSelectAll->Handle());
+    for (int click = 0; click < 2; ++click) {
+        SendMessageW(box, WM_MOUSEMOVE, 0, At(5, 5));
+        SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, At(5, 5));
+        SendMessageW(box, WM_LBUTTONUP, 0, At(5, 5));
+        PumpMessages();
+        EXPECT_FALSE(stage.Frame().chkSelectAll->Checked()) << "click " << click;
+    }
     stage.Main().SelectAll();
     stage.Main().ClearSelection();
     EXPECT_FALSE(stage.Frame().chkSelectAll->Checked());
