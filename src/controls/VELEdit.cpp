@@ -189,7 +189,6 @@ void TVELEdit::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
 
 void TVELEdit::DoExit() {
     hot_ = false;
-    selectAllDone_ = false;
     Invalidate();
     CustomEdit::DoExit();
 }
@@ -228,6 +227,10 @@ void TVELEdit::FormatOnLeaving() {
 }
 
 LRESULT TVELEdit::FocusLost(WPARAM wParam, LPARAM lParam) {
+    // Whatever window takes the focus (the host's own, beside the page,
+    // too): coming back is a new focus period, and its first click selects
+    // the whole text again.
+    selectAllDone_ = false;
     if (IsNumberStyle(inputStyle_)) FormatOnLeaving();
     hot_ = false;
     const LRESULT result = CustomEdit::WndProc(WM_KILLFOCUS, wParam, lParam);

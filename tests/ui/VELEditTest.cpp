@@ -247,15 +247,37 @@ TEST(VELEditMouse, TheFirstClickOfAFocusPeriodSelectsAll) {
         SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(20, 10));
         PumpMessages();
     };
+    // The form sits in a host window, as a page does in the main frame, and
+    // the host has a window of its own beside it: the focus goes there and
+    // comes back without the host window losing the activation.
+    Form host(nullptr);
+    host.SetBorderStyle(BorderStyle::None);
+    host.SetBounds(0, 0, 480, 240);
+    host.Create();
+    auto* away = host.Make<FocusTarget>();
+    away->SetBounds(400, 10, 40, 20);
+    away->SetParent(&host);
+    host.ShowForm();
+    const HWND form = stage.GetForm().Handle();
+    SetWindowLongPtrW(form, GWL_STYLE, (GetWindowLongPtrW(form, GWL_STYLE) & ~WS_POPUP) | WS_CHILD);
+    SetParent(form, host.Handle());
+    PumpMessages();
     stage.Leave();
     click();
     EXPECT_EQ(GetFocus(), hwnd);
     EXPECT_EQ(Selection(hwnd), std::make_pair(0, 6));
     click();
     EXPECT_NE(Selection(hwnd), std::make_pair(0, 6)) << "a later click places the caret";
-    stage.Leave();
-    click();
-    EXPECT_EQ(Selection(hwnd), std::make_pair(0, 6)) << "a new focus period starts afresh";
+    for (WinControl* elsewhere : {static_cast<WinControl*>(stage.Other()), static_cast<WinControl*>(away)}) {
+        stage.Focus(elsewhere);
+        click();
+        EXPECT_EQ(GetFocus(), hwnd);
+        EXPECT_EQ(Selection(hwnd), std::make_pair(0, 6))
+            << "a new focus period starts afresh, coming back from " << (elsewhere == away ? "the host" : "the form");
+        click();
+        EXPECT_NE(Selection(hwnd), std::make_pair(0, 6));
+    }
+    SetParent(form, nullptr);
 }
 
 TEST(VELEditMouse, MouseInAndOutMakeTheBoxHotAndFireTheirEvents) {
