@@ -2,9 +2,9 @@
 // How the list grid reads the values of rows it knows nothing about: it hands
 // the raw row and a field key to one value object and gets a VARIANT back.
 //
-// A row is any COM-style object, borrowed: the grid counts no references to
-// its rows, the screen keeps them alive. The value objects hold no state, so
-// one instance serves any number of rows and grids.
+// A row is any COM-style object; the value objects borrow it for the span of
+// one call (the grid holds its rows by counted references). The value
+// objects hold no state, so one instance serves any number of rows and grids.
 //
 // The value objects never leave the module, so they report failures as
 // exceptions (ModuleError) rather than HRESULTs; the grid's catch sites and

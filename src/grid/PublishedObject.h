@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "contracts/ComPtr.h"
 #include "grid/VariantHolder.h"
 
 enum class PropKind { Integer, Char, Enumeration, Float, ShortString, LongString, WideString, Class, Variant, Int64, Set };
@@ -65,9 +67,12 @@ struct IPublishedObject : IUnknown {
 
 __CRT_UUID_DECL(IPublishedObject, 0xACE59D71, 0x580B, 0x4C14, 0x85, 0x4F, 0x14, 0xD6, 0x95, 0xD3, 0x10, 0xFE)  // {ACE59D71-580B-4C14-854F-14D695D310FE}
 
-// Base of module objects shown as grid rows (T is the row's own class). The
-// grid counts no references to its rows, so neither does this: the screen that
-// made the row frees it.
+// Base of module objects shown as grid rows (T is the row's own class). Rows
+// are counted: the grid holds its own references, so a row lives as long as
+// its maker or the grid still wants it. A row is made only by MakePublished,
+// which adds the counting: T itself stays abstract, so a row can't sit on the
+// stack or inside another object, where a last Release would free what isn't
+// the heap's.
 template <class T>
 class PublishedObject : public IPublishedObject {
 public:
@@ -76,15 +81,42 @@ public:
         if (!object) return E_POINTER;
         if (id == __uuidof(IUnknown) || id == __uuidof(IPublishedObject)) {
             *object = static_cast<IPublishedObject*>(this);
+            AddRef();
             return S_OK;
         }
         *object = nullptr;
         return E_NOINTERFACE;
     }
-    ULONG __stdcall AddRef() override { return 1; }
-    ULONG __stdcall Release() override { return 1; }
     void* __stdcall Instance() override { return static_cast<T*>(this); }
+
+protected:
+    PublishedObject() = default;
+    PublishedObject(const PublishedObject&) = delete;
+    PublishedObject& operator=(const PublishedObject&) = delete;
 };
+
+// T with its reference count; freed with the last reference.
+template <class T>
+class CountedPublished final : public T {
+public:
+    template <class... A>
+    explicit CountedPublished(A&&... args) : T(std::forward<A>(args)...) {}
+    ULONG __stdcall AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+    ULONG __stdcall Release() override {
+        const LONG left = InterlockedDecrement(&references_);
+        if (left == 0) delete this;
+        return static_cast<ULONG>(left);
+    }
+
+private:
+    LONG references_ = 0;
+};
+
+// A new row of class T, with the one reference its maker holds.
+template <class T, class... A>
+ComPtr<T> MakePublished(A&&... args) {
+    return ComPtr<T>(new CountedPublished<T>(std::forward<A>(args)...));
+}
 
 // The property's value as the default value object answers it; raises on
 // failure.

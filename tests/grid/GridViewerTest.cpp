@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GridStage.h"
+#include "grid/PublishedObject.h"
 #include "support/PixelBitmap.h"
 #include "platform/ModuleError.h"
 #include "support/TestSupport.h"
@@ -385,6 +386,45 @@ TEST(GridViewerRows, RowsReplacedBeforeRefreshStayAliveUntilTheGridDropsThem) {
     EXPECT_EQ(old.References(), screensOwn);
     stage.Refill({});
     EXPECT_EQ(fresh.References(), screensOwn);
+}
+
+// A row of the module's own, which says when it is freed.
+class OwnRow : public PublishedObject<OwnRow> {
+public:
+    OwnRow(std::string id, bool& freed) : id_(std::move(id)), freed_(freed) {}
+    ~OwnRow() override { freed_ = true; }
+    const PropertyTable& __stdcall Properties() override {
+        static const PropertyTable table = [] {
+            PropertyInfo id;
+            id.name = "ID";
+            id.kind = PropKind::LongString;
+            id.getField = FieldOf(&OwnRow::id_);
+            return PropertyTable{id};
+        }();
+        return table;
+    }
+
+private:
+    std::string id_;
+    bool& freed_;
+};
+
+TEST(GridViewerRows, TheModulesOwnRowsLiveWhileTheGridHoldsThemAndNoLonger) {
+    GridStage stage;
+    stage.AddColumn(L"编号", "ID");
+    stage.Grid().SetValueObject(NewPropValueObject());
+    stage.Build();
+    bool freed = false;
+    ComPtr<OwnRow> row = MakePublished<OwnRow>("mine", freed);
+    stage.Refill({row.Get()});
+    stage.Show();
+    row = nullptr;
+    EXPECT_FALSE(freed) << "the grid holds the row its maker let go of";
+    RedrawWindow(stage.Main().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(stage.Column(0), (Texts{L"mine"}));
+    EXPECT_FALSE(freed) << "reading its values leaves the count as it was";
+    stage.Refill({});
+    EXPECT_TRUE(freed) << "freed with the grid's last reference";
 }
 
 TEST(GridViewerRows, ARefreshWithoutAnUpdateKeepsTheOrderAndTheSelection) {

@@ -167,7 +167,8 @@ const PropertyTable& SampleRow::Table() {
 
 class PropValues : public testing::Test {
 protected:
-    SampleRow row;
+    ComPtr<SampleRow> made = MakePublished<SampleRow>();
+    SampleRow& row = *made.Get();
     ComPtr<IPropValueObject> values = NewPropValueObject();
     VariantHolder Get(const char* key) { return Read(*values.Get(), &row, key); }
     void Set(const char* key, const VariantHolder& v) { values->SetValue(&row, key, &v.Get()); }
