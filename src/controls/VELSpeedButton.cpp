@@ -353,8 +353,9 @@ void TVELSpeedButton::KeyDown(WORD& key, ShiftState shift) {
 
 bool TVELSpeedButton::DialogChar(wchar_t ch) {
     const wchar_t accelerator = AcceleratorOf(Caption());
-    if (accelerator == 0 || static_cast<wchar_t>(std::towupper(ch)) != accelerator) return false;
-    if (!Enabled() || !Visible() || !Parent() || !Parent()->Showing()) return false;
+    if (accelerator == 0 || static_cast<wchar_t>(std::towupper(ch)) != accelerator ||
+        !Enabled() || !Visible() || !Parent() || !Parent()->Showing())
+        return WinControl::DialogChar(ch);
     const bool wasDown = down_;
     down_ = true;
     RefreshButton();

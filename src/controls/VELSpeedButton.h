@@ -152,7 +152,7 @@ public:
     // The character of a dialog key: when it is the caption's accelerator
     // and the button can be used, the button is pressed, clicked and let go,
     // and the answer is true.
-    bool DialogChar(wchar_t ch);
+    bool DialogChar(wchar_t ch) override;
 
     NotifyEvent OnMouseExit;
 

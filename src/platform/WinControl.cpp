@@ -473,6 +473,27 @@ void WinControl::KeyDown(WORD& key, ShiftState shift) {
     if (OnKeyDown) OnKeyDown(this, key, shift);
 }
 
+bool WinControl::DialogChar(wchar_t ch) {
+    for (Control* c : controls_)
+        if (c->IsWindowed() && static_cast<WinControl*>(c)->DialogChar(ch)) return true;
+    return false;
+}
+
+bool WinControl::TakesCharacters() {
+    // Asked of the window's own procedure: ours answers WM_GETDLGCODE with
+    // every key, for the host's dialog navigation, and says nothing here.
+    return (DefaultHandler(WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS) != 0;
+}
+
+bool WinControl::RouteDialogChar(wchar_t ch) {
+    // The outermost form: a form laid inside another one shares the
+    // accelerators of the window the user sees.
+    Form* form = nullptr;
+    for (Control* c = this; c; c = c->Parent())
+        if (auto* f = dynamic_cast<Form*>(c)) form = f;
+    return form && form->DialogChar(ch);
+}
+
 LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // A system window's notices are its own business: hand them back to it.
     LRESULT reflected = 0;
@@ -572,6 +593,12 @@ LRESULT WinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
         case WM_SETFOCUS:
             if (Form* form = ParentForm()) form->ControlFocused(this);
+            return DefaultHandler(message, wParam, lParam);
+        case WM_SYSCHAR:
+            if (RouteDialogChar(static_cast<wchar_t>(wParam))) return 0;
+            return DefaultHandler(message, wParam, lParam);
+        case WM_CHAR:
+            if (!TakesCharacters() && RouteDialogChar(static_cast<wchar_t>(wParam))) return 0;
             return DefaultHandler(message, wParam, lParam);
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN: {

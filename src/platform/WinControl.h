@@ -57,6 +57,11 @@ public:
     KeyEvent OnKeyDown;
     // A key pressed while this control has the focus, after the form's preview.
     virtual void KeyDown(WORD& key, ShiftState shift);
+    // A dialog character: Alt with a letter, or a letter typed where the
+    // focused window takes no characters. It goes to the form, which asks
+    // its windowed children in turn (each its own children) whether it is
+    // their accelerator; true when one took it.
+    virtual bool DialogChar(wchar_t ch);
 
 protected:
     virtual void FillCreateParams(CreateParams& params);
@@ -66,6 +71,10 @@ protected:
     // What the window does with a message when the control does nothing
     // (DefWindowProc; a system window's class procedure).
     virtual LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+    // Whether the window wants typed characters for itself, so that they are
+    // no dialog characters: as its window procedure answers WM_GETDLGCODE
+    // (none of our own windows does; an edit of the system's does).
+    virtual bool TakesCharacters();
     // Builds the window; the base makes one of our own class.
     virtual void CreateWindowHandle(const CreateParams& params);
     virtual void HandleCreated() {}
@@ -103,6 +112,8 @@ private:
     void WmMouse(UINT message, WPARAM wParam, LPARAM lParam);
     void TrackHover(Control* target);
     void KeepAnchors(Control* control, const RECT& client);
+    // Hands a dialog character to the form this window sits on.
+    bool RouteDialogChar(wchar_t ch);
 
     std::vector<Control*> controls_;
     int borderWidth_ = 0;

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cwctype>
 #include <string>
 #include <vector>
 
 #include "ButtonStage.h"
 #include "controls/VELSpeedButton.h"
 #include "controls/VELStateColors.h"
+#include "platform/CustomEdit.h"
 #include "platform/Menu.h"
 #include "platform/StdControls.h"
+#include "platform/tree/VirtualTree.h"
 #include "support/Focus.h"
 
 using namespace button_stage;
@@ -327,6 +330,65 @@ TEST(VELSpeedButtonKeys, AcceleratorPressesClicksAndLetsGo) {
     EXPECT_FALSE(b.DialogChar(L'S'));
     EXPECT_EQ(AcceleratorOf(L"A&&B"), 0);
     EXPECT_EQ(AcceleratorOf(L"&&A&b"), L'B');
+}
+
+// A key as the keyboard sends it to the window with the focus: the key-down
+// (with the Alt bit when Alt is held), which the message loop's translation
+// turns into WM_CHAR or WM_SYSCHAR, then the key-up.
+void TypeKey(HWND focus, wchar_t letter, bool alt) {
+    const LPARAM altBit = alt ? (1L << 29) : 0;
+    const WPARAM key = static_cast<WPARAM>(std::towupper(letter));
+    PostMessageW(focus, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | altBit);
+    Pump();
+    PostMessageW(focus, alt ? WM_SYSKEYUP : WM_KEYUP, key, static_cast<LPARAM>(1 | altBit | (1L << 30) | (1UL << 31)));
+    Pump();
+}
+
+TEST(VELSpeedButtonKeys, AcceleratorKeysReachTheButtonsThroughTheForm) {
+    Stage stage;
+    std::vector<std::wstring> clicks;
+    const auto button = [&](const wchar_t* caption, WinControl* parent = nullptr) {
+        auto* b = stage.Add<TVELSpeedButton>(10, 10, 60, 24, parent);
+        b->SetCaption(caption);
+        b->OnClick = [&clicks, b](Control*) { clicks.push_back(b->Caption() + (b->Down() ? L" down" : L" up")); };
+        return b;
+    };
+    auto* save = button(L"保存(&S)");
+    auto* panel = stage.Add<Panel>(80, 0, 200, 60);
+    auto* remove = button(L"删除(&D)", panel);
+    button(L"导出(&E)", panel)->SetEnabled(false);
+    button(L"隐藏(&H)", panel)->SetVisible(false);
+    auto* edit = stage.Add<CustomEdit>(10, 70, 100, 24);
+    auto* tree = stage.Add<VirtualTree>(120, 70, 100, 40);
+    tree->SetTabStop(true);
+    stage.Show();
+
+    const struct {
+        WinControl* focus;
+        bool alt;
+        wchar_t letter;
+        std::vector<std::wstring> clicked;
+    } cases[] = {
+        {edit, true, L's', {L"保存(&S) down"}},
+        {edit, true, L'D', {L"删除(&D) down"}},  // inside a panel of the form
+        {save, true, L'd', {L"删除(&D) down"}},
+        {edit, true, L'e', {}},  // disabled
+        {edit, true, L'h', {}},  // hidden
+        {edit, true, L'x', {}},
+        {save, false, L'd', {L"删除(&D) down"}},  // a button takes no characters
+        {edit, false, L'd', {}},  // an edit does
+        {tree, false, L'd', {}},  // and so does the tree
+        {tree, true, L'd', {L"删除(&D) down"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(GiveFocus(c.focus));
+        clicks.clear();
+        TypeKey(c.focus->Handle(), c.letter, c.alt);
+        EXPECT_EQ(clicks, c.clicked) << (c.alt ? "Alt+" : "") << char(c.letter) << " in the "
+                                     << (c.focus == edit ? "edit" : c.focus == tree ? "tree" : "button");
+        EXPECT_FALSE(remove->Down());
+    }
+    EXPECT_EQ(edit->Text(), L"d") << "the letter typed in the edit went into it";
 }
 
 TEST(VELSpeedButtonMouse, ClickFocusesAndFocusMakesItHot) {

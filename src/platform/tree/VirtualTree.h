@@ -227,6 +227,9 @@ public:
 
 protected:
     void FillCreateParams(CreateParams& params) override;
+    // Letters typed in the tree stay the tree's: they never press a button
+    // of the page.
+    bool TakesCharacters() override { return true; }
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void EraseBackground(HDC dc) override {}
 
