@@ -177,7 +177,7 @@ TEST_F(ScrolledGrid, KeysInTheEditorEndItOrWalkTheRows) {
 
 TEST_F(ScrolledGrid, ADoubleClickInTheEditorReportsItsRow) {
     std::vector<std::pair<IUnknown*, int>> doubles;
-    stage.Grid().Events().SetOnRowDblClick([&](IUnknown* row, int level) { doubles.emplace_back(row, level); });
+    stage.Grid().Events().OnRowDblClick = [&](IUnknown* row, int level) { doubles.emplace_back(row, level); };
     ASSERT_TRUE(stage.Main().EditNode(stage.Main().RootChild(5), 0));
     const HWND edit = static_cast<TPropertyEditLink*>(stage.Main().EditLink())->Edit()->Handle();
     SendMessageW(edit, WM_LBUTTONDBLCLK, MK_LBUTTON, At(2, 2));

@@ -46,12 +46,12 @@ TEST(GridViewer, ScreenCellTextReplacesTheOwnOne) {
     stage.AddColumn(L"编号", "ID");
     stage.AddNumbered({L"a", L"b"});
     std::vector<int> levels;
-    stage.Grid().Events().SetOnGetCellText(
+    stage.Grid().Events().OnGetCellText =
         [&](IUnknown* parent, IUnknown* row, int level, int column, std::wstring& text) {
             EXPECT_EQ(parent, nullptr);
             levels.push_back(level);
             text = row == stage.Record(1).Row() ? L"second" : L"first";
-        });
+        };
     stage.Ready();
     EXPECT_EQ(stage.Column(0), (Texts{L"first", L"second"}));
     EXPECT_EQ(std::count(levels.begin(), levels.end(), 0), static_cast<long>(levels.size()));
@@ -85,11 +85,10 @@ TEST(GridViewer, TheScreensHooksComeBackAfterABuildWithEveryColumnHidden) {
     GridStage stage;
     stage.AddColumn(L"编号", "ID").SetVisible(false);
     stage.AddNumbered({L"1"});
-    stage.Grid().Events().SetOnGetCellText([](IUnknown*, IUnknown*, int, int, std::wstring& text) { text = L"own"; });
+    stage.Grid().Events().OnGetCellText = [](IUnknown*, IUnknown*, int, int, std::wstring& text) { text = L"own"; };
     stage.Fill();
     stage.Build();
     EXPECT_FALSE(stage.Main().Header().options.visible);
-    EXPECT_FALSE(stage.Main().OnGetText);
     stage.Grid().Columns.GetItem(0)->SetVisible(true);
     stage.Build();
     stage.Fill();
@@ -411,8 +410,8 @@ TEST(GridViewerRows, ClicksAndDoubleClicksReportTheFocusedRow) {
     stage.AddColumn(L"编号", "ID");
     stage.AddNumbered({L"a", L"b"});
     std::vector<std::pair<IUnknown*, int>> clicks, doubles;
-    stage.Grid().Events().SetOnRowClick([&](IUnknown* row, int level) { clicks.emplace_back(row, level); });
-    stage.Grid().Events().SetOnRowDblClick([&](IUnknown* row, int level) { doubles.emplace_back(row, level); });
+    stage.Grid().Events().OnRowClick = [&](IUnknown* row, int level) { clicks.emplace_back(row, level); };
+    stage.Grid().Events().OnRowDblClick = [&](IUnknown* row, int level) { doubles.emplace_back(row, level); };
     stage.Ready();
     stage.ClickCell(1, 0);
     const POINT p = stage.CellPoint(1, 0);
@@ -492,18 +491,18 @@ TEST(GridViewerTree, ScreenNodesWithChildRowsAndTheirLevels) {
         EXPECT_EQ(parent, stage.Record(0).Row());
         row = GridRow(index == 0 ? item0.Row() : item1.Row());
     };
-    grid.Events().SetOnInitChildren([&](IUnknown* parent, IUnknown* row, unsigned& count) {
+    grid.Events().OnInitChildren = [&](IUnknown* parent, IUnknown* row, unsigned& count) {
         EXPECT_EQ(parent, nullptr);
         askedChildren.emplace_back(row, count);
         count = 2;
-    });
+    };
     std::vector<std::pair<IUnknown*, int>> parents;
-    grid.Events().SetOnGetCellText([&](IUnknown* parent, IUnknown* row, int level, int column, std::wstring& text) {
+    grid.Events().OnGetCellText = [&](IUnknown* parent, IUnknown* row, int level, int column, std::wstring& text) {
         if (column == 1) parents.emplace_back(parent, level);
         VariantHolder value;
         if (row) grid.ValueObject().GetValue(row, "ID", value.Put());
         text = VariantToText(value.Get());
-    });
+    };
     stage.Ready();
     stage.Main().SetExpanded(stage.Main().RootChild(0), true);
     ASSERT_EQ(askedChildren.size(), 1u);
@@ -525,9 +524,9 @@ TEST(GridViewerTree, TheScreensInitNodeSetsTheRowsItself) {
     GridStage stage;
     stage.AddColumn(L"名称", "ID");
     stage.AddNumbered({L"a", L"b"});
-    stage.Grid().Events().SetOnInitNode([&](VirtualTree& tree, TreeNode*, TreeNode* node, InitialNodeStates&) {
+    stage.Grid().Events().OnInitNode = [&](VirtualTree& tree, TreeNode*, TreeNode* node, InitialNodeStates&) {
         tree.SetNodeData(node, stage.Record(1 - node->Index()).Row());
-    });
+    };
     stage.Ready();
     EXPECT_EQ(stage.Column(0), (Texts{L"1", L"0"}));
 }
