@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grid/VariantHolder.h"
@@ -33,11 +34,12 @@ struct NativeValue {
 };
 
 struct PropertyInfo {
-    std::string name;
+    // Found by this name, compared with ASCII letters folded.
+    std::wstring name;
     PropKind kind = PropKind::Integer;
     OrdinalType ordinalType = OrdinalType::SLong;
     FloatType floatType = FloatType::Double;
-    std::string typeName;  // "TDateTime", "TDate" give dates their meaning
+    std::wstring typeName;  // "TDateTime", "TDate" give dates their meaning
     std::size_t maxLength = 255;  // ShortString
     // Reading: a field's address in the object, else a method.
     std::function<void*(void* object)> getField;
@@ -55,7 +57,7 @@ std::function<void*(void*)> FieldOf(M T::*member) {
     return [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); };
 }
 
-const PropertyInfo* FindProperty(const PropertyTable& table, const std::string& name);
+const PropertyInfo* FindProperty(const PropertyTable& table, std::wstring_view name);
 
 struct IPublishedObject : IUnknown {
     virtual const PropertyTable& __stdcall Properties() = 0;

@@ -2,7 +2,6 @@
 
 #include "frame/Logging.h"
 #include "frame/ServiceAccess.h"
-#include "platform/AnsiText.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -191,7 +190,7 @@ void TVSTGridViewer::BuildMainColumns() {
         column.width = definition.Width();
         column.alignment = definition.Alignment();
         column.color = definition.color;
-        column.hint = FromAnsi(definition.FieldName());
+        column.hint = definition.FieldName();
         column.options.visible = definition.Visible();
         leadingFixed = leadingFixed && definition.Fixed();
         column.options.fixed = leadingFixed;

@@ -77,7 +77,7 @@ struct TVSTEvents {
     using CreateEditorEvent =
         std::function<void(IUnknown* row, int column, std::shared_ptr<TreeEditLink>& link)>;
     using CompareValuesEvent =
-        std::function<void(const VARIANT& value1, const VARIANT& value2, int& result, const std::string& key)>;
+        std::function<void(const VARIANT& value1, const VARIANT& value2, int& result, const std::wstring& key)>;
     using SortChangedEvent = std::function<void(TVSTColumn& column, bool ascending)>;
 
     VirtualTree::GetTextEvent OnGetText;

@@ -37,12 +37,12 @@ bool IsYes(std::wstring text) {
     return text == L"1" || text == L"true" || text == L"是";
 }
 
-std::string TrimUpper(const std::string& key) {
-    const auto first = key.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    std::string trimmed = key.substr(first, key.find_last_not_of(" \t\r\n") - first + 1);
-    for (char& c : trimmed)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+std::wstring TrimUpper(const std::wstring& key) {
+    const auto first = key.find_first_not_of(L" \t\r\n");
+    if (first == std::wstring::npos) return {};
+    std::wstring trimmed = key.substr(first, key.find_last_not_of(L" \t\r\n") - first + 1);
+    for (wchar_t& c : trimmed)
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
     return trimmed;
 }
 
@@ -215,7 +215,7 @@ void TVSTMainViewer::HeaderClick(int column, MouseButton button) {
     }
     sortCache_.clear();
     if (grid_.Events().OnSortChanged) grid_.Events().OnSortChanged(*definition, ascending);
-    sortKey = FromAnsi(definition->FieldName());
+    sortKey = definition->FieldName();
     sortAscending = ascending;
 }
 

@@ -82,8 +82,8 @@ TEST(GridScreenHooks, AScreensHandlerReplacesTheGridsOwnAndRebindingKeepsEither)
     for (const HookCase& hook : kHookCases) {
         SCOPED_TRACE(hook.event);
         GridStage stage;
-        stage.AddColumn(L"", "", 30);
-        stage.AddColumn(L"编号", "ID");
+        stage.AddColumn(L"", L"", 30);
+        stage.AddColumn(L"编号", L"ID");
         stage.AddNumbered({L"a", L"b"});
         stage.Grid().Options().SetCheckSupport(true);
         stage.Ready();
@@ -134,7 +134,7 @@ void StartExpanded(GridStage& stage, FakeRecord& item, unsigned items) {
 
 TEST(GridExpandedRows, RowsStartingExpandedCountInTheLayoutOnceShown) {
     GridStage stage(600, 400);
-    stage.AddColumn(L"名称", "ID");
+    stage.AddColumn(L"名称", L"ID");
     std::vector<std::wstring> values;
     for (int i = 0; i < 10; ++i) values.push_back(std::to_wstring(i));
     stage.AddNumbered(values);
@@ -154,7 +154,7 @@ TEST(GridExpandedRows, RowsStartingExpandedCountInTheLayoutOnceShown) {
 
 TEST(GridExpandedRows, TheFirstPaintShowsTheChildrenOfRowsStartingExpanded) {
     GridStage stage(600, 400);
-    stage.AddColumn(L"名称", "ID");
+    stage.AddColumn(L"名称", L"ID");
     stage.AddNumbered({L"0", L"1", L"2"});
     FakeRecord item(std::map<std::wstring, std::wstring>{{L"ID", L"item"}});
     StartExpanded(stage, item, 2);
@@ -173,7 +173,7 @@ TEST(GridExpandedRows, TheFirstPaintShowsTheChildrenOfRowsStartingExpanded) {
 
 TEST(GridTextSort, FollowsTheCodePagesByteOrderWithAsciiCaseFolded) {
     GridStage stage;
-    stage.AddColumn(L"姓名", "T", 100, sortkinds::TextIgnoringCase);
+    stage.AddColumn(L"姓名", L"T", 100, sortkinds::TextIgnoringCase);
     stage.AddNumbered({L"张三", L"李四", L"王五", L"a-b", L"ab", L"A_", L"AZ"});
     stage.Ready();
     stage.ClickHeader(0);
@@ -183,7 +183,7 @@ TEST(GridTextSort, FollowsTheCodePagesByteOrderWithAsciiCaseFolded) {
 
 TEST(GridHeaderClick, IsNoRowClick) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"编号", L"ID");
     stage.AddNumbered({L"a", L"b"});
     int rowClicks = 0;
     stage.Grid().Events().OnRowClick = [&](IUnknown*, int) { ++rowClicks; };
