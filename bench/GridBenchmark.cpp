@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,45 +57,45 @@ struct BenchRow final : IUnknown {
 // numbers as numbers, texts as new BSTRs.
 class BenchValues final : public PropValueObjectBase {
 public:
-    void __stdcall GetValue(RowRef row, const char* key, VARIANT* value) override {
+    void __stdcall GetValue(RowRef row, const wchar_t* key, VARIANT* value) override {
         VariantInit(value);
         const auto* r = static_cast<const BenchRow*>(row);
         if (!r || !key) {
             value->vt = VT_NULL;
-        } else if (!std::strcmp(key, "ID")) {
+        } else if (!std::wcscmp(key, L"ID")) {
             value->vt = VT_I4;
             value->lVal = r->id;
-        } else if (!std::strcmp(key, "MONTH")) {
+        } else if (!std::wcscmp(key, L"MONTH")) {
             value->vt = VT_I4;
             value->lVal = r->month;
-        } else if (!std::strcmp(key, "AMOUNT")) {
+        } else if (!std::wcscmp(key, L"AMOUNT")) {
             value->vt = VT_R8;
             value->dblVal = r->amount;
-        } else if (!std::strcmp(key, "TAX")) {
+        } else if (!std::wcscmp(key, L"TAX")) {
             value->vt = VT_R8;
             value->dblVal = r->tax;
-        } else if (!std::strcmp(key, "NAME")) {
+        } else if (!std::wcscmp(key, L"NAME")) {
             value->vt = VT_BSTR;
             value->bstrVal = SysAllocString(r->name);
         } else {
             value->vt = VT_NULL;
         }
     }
-    void __stdcall SetValue(RowRef, const char*, const VARIANT*) override {}
+    void __stdcall SetValue(RowRef, const wchar_t*, const VARIANT*) override {}
 };
 
 struct ColumnSpec {
     const wchar_t* caption;
-    const char* key;
+    const wchar_t* key;
     int width;
     std::uint8_t sortKind;
 };
-const ColumnSpec kColumns[] = {{L"序号", "ID", 80, sortkinds::Numeric},
-                               {L"姓名", "NAME", 140, sortkinds::TextIgnoringCase},
-                               {L"所得月份", "MONTH", 100, sortkinds::Numeric},
-                               {L"收入额", "AMOUNT", 140, sortkinds::Numeric},
-                               {L"税额", "TAX", 140, sortkinds::Numeric},
-                               {L"备注", "", 200, sortkinds::NotSortable}};
+const ColumnSpec kColumns[] = {{L"序号", L"ID", 80, sortkinds::Numeric},
+                               {L"姓名", L"NAME", 140, sortkinds::TextIgnoringCase},
+                               {L"所得月份", L"MONTH", 100, sortkinds::Numeric},
+                               {L"收入额", L"AMOUNT", 140, sortkinds::Numeric},
+                               {L"税额", L"TAX", 140, sortkinds::Numeric},
+                               {L"备注", L"", 200, sortkinds::NotSortable}};
 
 std::vector<BenchRow> MakeRows(int count) {
     std::vector<BenchRow> rows(static_cast<std::size_t>(count));
@@ -318,7 +318,7 @@ private:
     void CellText(LVITEMW& item) {
         if (!(item.mask & LVIF_TEXT) || item.iItem < 0 || static_cast<std::size_t>(item.iItem) >= rows_.size()) return;
         item.pszText[0] = 0;
-        const char* key = kColumns[item.iSubItem].key;
+        const wchar_t* key = kColumns[item.iSubItem].key;
         if (!*key) return;
         VariantHolder value;
         values_->GetValue(const_cast<BenchRow*>(&rows_[static_cast<std::size_t>(item.iItem)]), key, value.Put());

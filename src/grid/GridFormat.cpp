@@ -6,7 +6,6 @@
 #include "contracts/BusinessObjects.h"
 #include "frame/Logging.h"
 #include "grid/ValueCompare.h"
-#include "platform/AnsiText.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -40,23 +39,23 @@ std::wstring DateText(DATE value) {
     return result;
 }
 
-VariantHolder ValueOf(IPropValueObject& values, RowRef row, const std::string& key) {
+VariantHolder ValueOf(IPropValueObject& values, RowRef row, const std::wstring& key) {
     VariantHolder value;
     values.GetValue(row, key.c_str(), value.Put());
     return value;
 }
 
-long double RowAmount(IPropValueObject& values, RowRef row, const std::string& key) {
+long double RowAmount(IPropValueObject& values, RowRef row, const std::wstring& key) {
     const VariantHolder value = ValueOf(values, row, key);
     if (!value.IsNull()) return VariantToDouble(value.Get());
     // Rows the value object knows nothing of still may be host records that
     // carry the field themselves.
-    const VariantHolder text = VariantHolder::Text(RowFieldText(row, FromAnsi(key)));
+    const VariantHolder text = VariantHolder::Text(RowFieldText(row, key));
     return VariantToDouble(text.Get());
 }
 
 template <class Replaces>
-VariantHolder RunningExtreme(const std::vector<RowRef>& rows, const std::string& key, IPropValueObject& values,
+VariantHolder RunningExtreme(const std::vector<RowRef>& rows, const std::wstring& key, IPropValueObject& values,
                              Replaces replaces) {
     VariantHolder running = VariantHolder::Int(0);
     for (RowRef row : rows) {
@@ -90,7 +89,7 @@ std::wstring FormatFooterValue(SummaryKind kind, const std::wstring& displayForm
     return format + DateText(value.date);
 }
 
-long double SumOfRows(const std::vector<RowRef>& rows, const std::string& key, IPropValueObject& values) {
+long double SumOfRows(const std::vector<RowRef>& rows, const std::wstring& key, IPropValueObject& values) {
     long double total = 0;
     for (RowRef row : rows) {
         try {
@@ -102,15 +101,15 @@ long double SumOfRows(const std::vector<RowRef>& rows, const std::string& key, I
     return total;
 }
 
-VariantHolder MinOfRows(const std::vector<RowRef>& rows, const std::string& key, IPropValueObject& values) {
+VariantHolder MinOfRows(const std::vector<RowRef>& rows, const std::wstring& key, IPropValueObject& values) {
     return RunningExtreme(rows, key, values, [](int order) { return order > 0; });
 }
 
-VariantHolder MaxOfRows(const std::vector<RowRef>& rows, const std::string& key, IPropValueObject& values) {
+VariantHolder MaxOfRows(const std::vector<RowRef>& rows, const std::wstring& key, IPropValueObject& values) {
     return RunningExtreme(rows, key, values, [](int order) { return order < 0; });
 }
 
-VariantHolder SummaryOfRows(SummaryKind kind, const std::vector<RowRef>& rows, const std::string& key,
+VariantHolder SummaryOfRows(SummaryKind kind, const std::vector<RowRef>& rows, const std::wstring& key,
                             IPropValueObject& values) {
     switch (kind) {
     case SummaryKind::Sum: return VariantHolder::Double(static_cast<double>(SumOfRows(rows, key, values)));

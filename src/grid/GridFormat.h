@@ -51,7 +51,7 @@ std::wstring FormatFooterValue(SummaryKind kind, const std::wstring& displayForm
 // What one footer cell summarises.
 struct FooterSummarySpec {
     SummaryKind kind = SummaryKind::None;
-    std::string fieldName;
+    std::wstring fieldName;
     std::wstring displayFormat;
 };
 
@@ -61,12 +61,12 @@ using FooterValueHandler = std::function<void(std::size_t column, VariantHolder&
 
 // Rows whose value object answers Null add their own text value, asked of the
 // row as an IBusinessObject. A row that fails is logged and skipped.
-long double SumOfRows(const std::vector<RowRef>& rows, const std::string& key, IPropValueObject& values);
+long double SumOfRows(const std::vector<RowRef>& rows, const std::wstring& key, IPropValueObject& values);
 // Both start from the integer 0, not from the first row's value. Failures
 // raise.
-VariantHolder MinOfRows(const std::vector<RowRef>& rows, const std::string& key, IPropValueObject& values);
-VariantHolder MaxOfRows(const std::vector<RowRef>& rows, const std::string& key, IPropValueObject& values);
-VariantHolder SummaryOfRows(SummaryKind kind, const std::vector<RowRef>& rows, const std::string& key,
+VariantHolder MinOfRows(const std::vector<RowRef>& rows, const std::wstring& key, IPropValueObject& values);
+VariantHolder MaxOfRows(const std::vector<RowRef>& rows, const std::wstring& key, IPropValueObject& values);
+VariantHolder SummaryOfRows(SummaryKind kind, const std::vector<RowRef>& rows, const std::wstring& key,
                             IPropValueObject& values);
 
 // One formatted text per column; all empty without rows. Failures of the

@@ -89,7 +89,7 @@ std::wstring RowFieldText(RowRef row, const std::wstring& field) {
     return VariantToText(value.Get());
 }
 
-void __stdcall TPropValueObject::GetValue(RowRef row, const char* key, VARIANT* value) {
+void __stdcall TPropValueObject::GetValue(RowRef row, const wchar_t* key, VARIANT* value) {
     VariantHolder result = VariantHolder::Null();
     try {
         const ComPtr<IPublishedObject> published = row ? ComPtr<IUnknown>(row).As<IPublishedObject>() : nullptr;
@@ -101,7 +101,7 @@ void __stdcall TPropValueObject::GetValue(RowRef row, const char* key, VARIANT* 
     Answer(value, std::move(result));
 }
 
-void __stdcall TPropValueObject::SetValue(RowRef row, const char* key, const VARIANT* value) {
+void __stdcall TPropValueObject::SetValue(RowRef row, const wchar_t* key, const VARIANT* value) {
     if (!row || !key || !value) return;
     const ComPtr<IPublishedObject> published = ComPtr<IUnknown>(row).As<IPublishedObject>();
     if (!published) return;
@@ -109,14 +109,14 @@ void __stdcall TPropValueObject::SetValue(RowRef row, const char* key, const VAR
         WriteProperty(*info, published->Instance(), *value);
 }
 
-void __stdcall TBusinessValueObject::GetValue(RowRef row, const char* key, VARIANT* value) {
-    Answer(value, VariantHolder::Text(RowFieldText(row, FromAnsi(key ? key : ""))));
+void __stdcall TBusinessValueObject::GetValue(RowRef row, const wchar_t* key, VARIANT* value) {
+    Answer(value, VariantHolder::Text(RowFieldText(row, key ? key : L"")));
 }
 
-void __stdcall TBusinessValueObject::SetValue(RowRef row, const char* key, const VARIANT* value) {
+void __stdcall TBusinessValueObject::SetValue(RowRef row, const wchar_t* key, const VARIANT* value) {
     const ComPtr<IBusinessObject> record = RowAs<IBusinessObject>(row);
     const VariantHolder text = VariantHolder::Text(value ? VariantToText(*value) : std::wstring());
-    const HRESULT hr = record->SetValueByName(FromAnsi(key ? key : "").c_str(), &text.Get());
+    const HRESULT hr = record->SetValueByName(key ? key : L"", &text.Get());
     if (FAILED(hr)) throw ModuleError(HostFailure(L"SetValueByName", hr));
 }
 
@@ -126,24 +126,24 @@ TTaxItemBaseErrorValueObject::TTaxItemBaseErrorValueObject()
 TTaxItemBaseErrorValueObject::TTaxItemBaseErrorValueObject(CodeListSource itemCodes, CodeListSource certTypes)
     : itemCodes_(std::move(itemCodes)), certTypes_(std::move(certTypes)) {}
 
-void __stdcall TTaxItemBaseErrorValueObject::GetValue(RowRef row, const char* key, VARIANT* value) {
+void __stdcall TTaxItemBaseErrorValueObject::GetValue(RowRef row, const wchar_t* key, VARIANT* value) {
     // The cast comes first: a row that isn't a checked record fails for every
     // key, not only for the error text.
     RowAs<ITaxItemBase>(row);
-    const std::string name = key ? key : "";
+    const std::wstring name = key ? key : L"";
     VariantHolder result;
-    if (name == "ERRORMSG")
+    if (name == L"ERRORMSG")
         result = VariantHolder::Text(FromAnsi(ErrorText(row)));
-    else if (name == "SDXM")
+    else if (name == L"SDXM")
         result = VariantHolder::Text(NameOfCode(itemCodes_(), RowFieldText(row, L"SDXM")));
-    else if (name == "ZZLX")
+    else if (name == L"ZZLX")
         result = VariantHolder::Text(NameOfCode(certTypes_(), RowFieldText(row, L"ZZLX")));
     else
-        result = VariantHolder::Text(RowFieldText(row, FromAnsi(name)));
+        result = VariantHolder::Text(RowFieldText(row, name));
     Answer(value, std::move(result));
 }
 
-void __stdcall TTaxItemBaseErrorValueObject::SetValue(RowRef, const char*, const VARIANT*) {}
+void __stdcall TTaxItemBaseErrorValueObject::SetValue(RowRef, const wchar_t*, const VARIANT*) {}
 
 ComPtr<IPropValueObject> NewPropValueObject() { return ComPtr<IPropValueObject>(new TPropValueObject); }
 ComPtr<IPropValueObject> NewBusinessValueObject() { return ComPtr<IPropValueObject>(new TBusinessValueObject); }

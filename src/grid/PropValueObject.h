@@ -23,8 +23,10 @@ using RowRef = IUnknown*;
 
 struct IPropValueObject : IUnknown {
     // `value` is cleared first and always set, Null when the row has nothing.
-    virtual void __stdcall GetValue(RowRef row, const char* key, VARIANT* value) = 0;
-    virtual void __stdcall SetValue(RowRef row, const char* key, const VARIANT* value) = 0;
+    // Keys are the screens' field keys, in UTF-16 like every text inside the
+    // module; a value object that asks the host passes them on as they are.
+    virtual void __stdcall GetValue(RowRef row, const wchar_t* key, VARIANT* value) = 0;
+    virtual void __stdcall SetValue(RowRef row, const wchar_t* key, const VARIANT* value) = 0;
 };
 
 __CRT_UUID_DECL(IPropValueObject, 0x31ACC698, 0xF3CB, 0x48B9, 0x86, 0x22, 0xB9, 0x2B, 0xE6, 0x65, 0x23, 0xDE)  // {31ACC698-F3CB-48B9-8622-B92BE66523DE}
@@ -50,8 +52,8 @@ private:
 // SetValue raises a ModuleError when the value doesn't convert.
 class TPropValueObject final : public PropValueObjectBase {
 public:
-    void __stdcall GetValue(RowRef row, const char* key, VARIANT* value) override;
-    void __stdcall SetValue(RowRef row, const char* key, const VARIANT* value) override;
+    void __stdcall GetValue(RowRef row, const wchar_t* key, VARIANT* value) override;
+    void __stdcall SetValue(RowRef row, const wchar_t* key, const VARIANT* value) override;
 };
 
 // Host records (IBusinessObject rows), by field name. Every value read is text,
@@ -59,8 +61,8 @@ public:
 // the host, and rows that aren't records, raise.
 class TBusinessValueObject final : public PropValueObjectBase {
 public:
-    void __stdcall GetValue(RowRef row, const char* key, VARIANT* value) override;
-    void __stdcall SetValue(RowRef row, const char* key, const VARIANT* value) override;
+    void __stdcall GetValue(RowRef row, const wchar_t* key, VARIANT* value) override;
+    void __stdcall SetValue(RowRef row, const wchar_t* key, const VARIANT* value) override;
 };
 
 // Read-only view of checked host records for the check-results list: the error
@@ -75,8 +77,8 @@ public:
     TTaxItemBaseErrorValueObject();
     TTaxItemBaseErrorValueObject(CodeListSource itemCodes, CodeListSource certTypes);
 
-    void __stdcall GetValue(RowRef row, const char* key, VARIANT* value) override;
-    void __stdcall SetValue(RowRef row, const char* key, const VARIANT* value) override;
+    void __stdcall GetValue(RowRef row, const wchar_t* key, VARIANT* value) override;
+    void __stdcall SetValue(RowRef row, const wchar_t* key, const VARIANT* value) override;
 
 private:
     CodeListSource itemCodes_;

@@ -1,15 +1,20 @@
 #include "grid/PublishedObject.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "platform/AnsiText.h"
 #include "platform/ModuleError.h"
 
 namespace {
 
-bool SameTextAscii(const std::string& a, const char* b) {
-    return _stricmp(a.c_str(), b) == 0;
+wchar_t FoldAscii(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+
+// The class library's case-blind compare of names: ASCII letters only.
+bool SameTextAscii(std::wstring_view a, std::wstring_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+    return true;
 }
 
 std::int64_t LoadOrdinal(OrdinalType type, const void* address) {
@@ -106,8 +111,8 @@ double DatePart(double value) { return value < 0 ? std::ceil(value) : std::floor
 
 VariantHolder FloatToVariant(const PropertyInfo& info, const NativeValue& native) {
     const long double value = FloatOf(info, native);
-    if (SameTextAscii(info.typeName, "TDateTime")) return VariantHolder::Date(static_cast<double>(value));
-    if (SameTextAscii(info.typeName, "TDate")) return VariantHolder::Double(DatePart(static_cast<double>(value)));
+    if (SameTextAscii(info.typeName, L"TDateTime")) return VariantHolder::Date(static_cast<double>(value));
+    if (SameTextAscii(info.typeName, L"TDate")) return VariantHolder::Double(DatePart(static_cast<double>(value)));
     switch (info.floatType) {
     case FloatType::Single: return VariantHolder::Single(static_cast<float>(value));
     case FloatType::Currency: return VariantHolder::Currency(native.currency);
@@ -151,7 +156,7 @@ std::int64_t OrdinalFrom(const PropertyInfo& info, const VARIANT& value, bool fi
         value.vt == VT_NULL || (fieldPath && (value.vt == VT_EMPTY || IsEmptyText(value)));
     if (countsAsZero) return 0;
     const std::int64_t ordinal = VariantToInt64(value);
-    if (SameTextAscii(info.typeName, "Boolean")) return ordinal != 0 ? 1 : 0;
+    if (SameTextAscii(info.typeName, L"Boolean")) return ordinal != 0 ? 1 : 0;
     return ordinal;
 }
 
@@ -197,9 +202,9 @@ bool VariantToNative(const PropertyInfo& info, const VARIANT& value, bool fieldP
 
 }  // namespace
 
-const PropertyInfo* FindProperty(const PropertyTable& table, const std::string& name) {
+const PropertyInfo* FindProperty(const PropertyTable& table, std::wstring_view name) {
     for (const PropertyInfo& info : table)
-        if (SameTextAscii(info.name, name.c_str())) return &info;
+        if (SameTextAscii(info.name, name)) return &info;
     return nullptr;
 }
 

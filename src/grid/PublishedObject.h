@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,11 +36,12 @@ struct NativeValue {
 };
 
 struct PropertyInfo {
-    std::string name;
+    // Found by this name, compared with ASCII letters folded.
+    std::wstring name;
     PropKind kind = PropKind::Integer;
     OrdinalType ordinalType = OrdinalType::SLong;
     FloatType floatType = FloatType::Double;
-    std::string typeName;  // "TDateTime", "TDate" give dates their meaning
+    std::wstring typeName;  // "TDateTime", "TDate" give dates their meaning
     std::size_t maxLength = 255;  // ShortString
     // Reading: a field's address in the object, else a method.
     std::function<void*(void* object)> getField;
@@ -57,7 +59,7 @@ std::function<void*(void*)> FieldOf(M T::*member) {
     return [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); };
 }
 
-const PropertyInfo* FindProperty(const PropertyTable& table, const std::string& name);
+const PropertyInfo* FindProperty(const PropertyTable& table, std::wstring_view name);
 
 struct IPublishedObject : IUnknown {
     virtual const PropertyTable& __stdcall Properties() = 0;

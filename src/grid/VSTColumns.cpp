@@ -44,7 +44,7 @@ void TVSTColumn::SetWidth(int width) {
     if (Assign(width_, width)) Changed();
 }
 
-void TVSTColumn::SetFieldName(const std::string& name) {
+void TVSTColumn::SetFieldName(const std::wstring& name) {
     if (Assign(fieldName_, name)) Changed();
 }
 
@@ -87,7 +87,7 @@ TVSTColumn* TVSTColumns::GetItem(std::size_t index) const {
     return index < columns_.size() ? columns_[index].get() : nullptr;
 }
 
-TVSTColumn* TVSTColumns::FindByFieldName(const std::string& fieldName) const {
+TVSTColumn* TVSTColumns::FindByFieldName(const std::wstring& fieldName) const {
     const auto found = std::find_if(columns_.begin(), columns_.end(),
                                     [&](const auto& column) { return column->FieldName() == fieldName; });
     return found == columns_.end() ? nullptr : found->get();

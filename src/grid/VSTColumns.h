@@ -79,8 +79,8 @@ public:
     void SetWidth(int width);
     // The key handed to the value object, and the header's hint; empty: the
     // column shows nothing and doesn't sort.
-    const std::string& FieldName() const { return fieldName_; }
-    void SetFieldName(const std::string& name);
+    const std::wstring& FieldName() const { return fieldName_; }
+    void SetFieldName(const std::wstring& name);
     // The header text, and the footer column's text too.
     const std::wstring& Caption() const { return caption_; }
     void SetCaption(const std::wstring& caption);
@@ -112,7 +112,7 @@ private:
     TVSTColumns* owner_;
     bool fixed_ = false;
     int width_ = 120;
-    std::string fieldName_;
+    std::wstring fieldName_;
     std::wstring caption_;
     TextAlign alignment_ = TextAlign::Left;
     std::unique_ptr<TVSTFooterColumn> footer_;
@@ -135,7 +135,7 @@ public:
     // Nothing past the end.
     TVSTColumn* GetItem(std::size_t index) const;
     // The first column with that field key; nothing when none has it.
-    TVSTColumn* FindByFieldName(const std::string& fieldName) const;
+    TVSTColumn* FindByFieldName(const std::wstring& fieldName) const;
     // Negative when the column isn't one of these.
     int IndexOf(const TVSTColumn* column) const;
     const std::vector<TVSTFooterColumn*>& FooterColumns() const { return footerColumns_; }

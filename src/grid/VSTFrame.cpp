@@ -302,6 +302,7 @@ void TVSTFrame::ScrollEdit(WPARAM offset) {
 }
 
 void TVSTFrame::ColumnResized(int column) {
+    if (columnResizeMutes_ > 0) return;
     const TreeColumn* main = vstMain->Header().Column(column);
     if (TreeColumn* footer = vstFooter->Header().Column(column); main && footer) footer->width = main->width;
     LayoutContent();

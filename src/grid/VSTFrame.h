@@ -79,6 +79,10 @@ public:
     // The height the footer takes out of the frame: nothing while hidden.
     int FooterHeight() const;
 
+    // While muted the frame follows no column resize of the main tree.
+    // Counted: muted spans may nest.
+    void MuteColumnResize(bool muted) { columnResizeMutes_ += muted ? 1 : -1; }
+
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Resized() override;
@@ -110,4 +114,5 @@ private:
     bool forwardingWheel_ = false;
     int contentWidth_ = 0;
     int contentHeight_ = 0;
+    int columnResizeMutes_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "frame/Logging.h"
 #include "frame/ServiceAccess.h"
-#include "platform/AnsiText.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -30,102 +29,30 @@ TQuorPanel* Required(TQuorPanel* parent) {
     return parent;
 }
 
-// Keeps a tree's column-resize hook off for a span and puts it back after,
-// whatever happens: rebuilding the columns resizes them.
+// Keeps the frame from following column resizes for a span, whatever
+// happens in it: rebuilding the columns resizes them.
 class ColumnResizeOff {
 public:
-    explicit ColumnResizeOff(VirtualTree& tree) : tree_(tree), saved_(std::move(tree.OnColumnResize)) {
-        tree_.OnColumnResize = nullptr;
-    }
-    ~ColumnResizeOff() { tree_.OnColumnResize = std::move(saved_); }
+    explicit ColumnResizeOff(TVSTFrame& frame) : frame_(frame) { frame_.MuteColumnResize(true); }
+    ~ColumnResizeOff() { frame_.MuteColumnResize(false); }
     ColumnResizeOff(const ColumnResizeOff&) = delete;
     ColumnResizeOff& operator=(const ColumnResizeOff&) = delete;
 
 private:
-    VirtualTree& tree_;
-    VirtualTree::ColumnEvent saved_;
+    TVSTFrame& frame_;
 };
 
 }  // namespace
 
-// ---- events ----------------------------------------------------------------------------------------------------
-
-TVSTEvents::TVSTEvents(TVSTGridViewer& grid, VirtualTree& tree) : grid_(grid), tree_(tree) {
-    tree_.OnClick = [this](Control*) { grid_.MainViewer().Clicked(); };
-    tree_.OnDblClick = [this](Control*) { grid_.MainViewer().DblClicked(); };
-}
-
-void TVSTEvents::SetOnChecked(VirtualTree::TreeEvent handler) {
-    onChecked_ = std::move(handler);
-    if (onChecked_) tree_.OnChecked = onChecked_;
-    else tree_.OnChecked = [this](VirtualTree&, TreeNode* node) { grid_.MainViewer().NodeChecked(node); };
-}
-
-void TVSTEvents::SetOnRowClick(RowEvent handler) {
-    onRowClick_ = std::move(handler);
-    tree_.OnClick = [this](Control*) { grid_.MainViewer().Clicked(); };
-}
-
-void TVSTEvents::SetOnRowDblClick(RowEvent handler) {
-    onRowDblClick_ = std::move(handler);
-    tree_.OnDblClick = [this](Control*) { grid_.MainViewer().DblClicked(); };
-}
-
-void TVSTEvents::SetOnGetCellText(GetCellTextEvent handler) {
-    onGetCellText_ = std::move(handler);
-    if (!onGetCellText_) {
-        tree_.OnGetText = nullptr;
-        return;
-    }
-    tree_.OnGetText = [this](VirtualTree& tree, TreeNode* node, int column, TextType, std::wstring& text) {
-        onGetCellText_(grid_.ParentRowOf(node), grid_.RowOf(node), tree.GetNodeLevel(node), column, text);
-    };
-}
-
-void TVSTEvents::SetOnInitChildren(InitChildrenEvent handler) {
-    onInitChildren_ = std::move(handler);
-    if (!onInitChildren_) {
-        tree_.OnInitChildren = nullptr;
-        return;
-    }
-    tree_.OnInitChildren = [this](VirtualTree&, TreeNode* node, unsigned& count) {
-        onInitChildren_(grid_.ParentRowOf(node), grid_.RowOf(node), count);
-    };
-}
-
-void TVSTEvents::SetOnInitNode(VirtualTree::InitNodeEvent handler) {
-    onInitNode_ = std::move(handler);
-    tree_.OnInitNode = onInitNode_;
-}
-
 // ---- options and colours ------------------------------------------------------------------------------------------
 
 TVSTFuncOptions::TVSTFuncOptions(TVSTGridViewer& grid)
-    : grid_(grid), footerHeight_(grid.Frame().vstFooter->Height()) {
-    SetSortEnabled(true);
-}
+    : grid_(grid), footerHeight_(grid.Frame().vstFooter->Height()) {}
 
 void TVSTFuncOptions::SetCheckSupport(bool value) {
     checkSupport_ = value;
-    VirtualTree& tree = *grid_.Frame().vstMain;
-    tree.options.checkSupport = value;
-    if (value) tree.OnChange = [this](VirtualTree&, TreeNode* node) { grid_.MainViewer().SelectionChanged(node); };
-}
-
-void TVSTFuncOptions::SetSortEnabled(bool value) {
-    sortEnabled_ = value;
-    VirtualTree& tree = *grid_.Frame().vstMain;
-    if (!value) {
-        tree.OnHeaderClick = nullptr;
-        tree.OnCompareNodes = nullptr;
-        return;
-    }
-    tree.OnHeaderClick = [this](VirtualTree&, int column, MouseButton button, ShiftState, int, int) {
-        grid_.MainViewer().HeaderClick(column, button);
-    };
-    tree.OnCompareNodes = [this](VirtualTree&, TreeNode* a, TreeNode* b, int column, int& result) {
-        result = grid_.MainViewer().CompareNodes(a, b, column);
-    };
+    grid_.Frame().vstMain->options.checkSupport = value;
+    if (value) checksFollowSelection_ = true;
 }
 
 void TVSTFuncOptions::SetShowSelectAll(bool value) {
@@ -167,7 +94,6 @@ TVSTGridViewer::TVSTGridViewer(TQuorPanel* parent)
     : frame_(std::make_unique<TVSTFrame>(nullptr)), parent_(Required(parent)), values_(NewPropValueObject()) {
     main_ = std::make_unique<TVSTMainViewer>(*this, *frame_->vstMain);
     footer_ = std::make_unique<TVSTFooterViewer>(*this, *frame_->vstFooter);
-    events_ = std::make_unique<TVSTEvents>(*this, *frame_->vstMain);
     colors_ = std::make_unique<TVSTColors>(*this);
     options_ = std::make_unique<TVSTFuncOptions>(*this);
     frame_->chkSelectAll->OnClick = [this](Control*) { main_->CheckAll(frame_->chkSelectAll->Checked()); };
@@ -231,7 +157,7 @@ void TVSTGridViewer::EndUpdate() {
 }
 
 void TVSTGridViewer::BuildColumns() {
-    ColumnResizeOff resizeOff(*frame_->vstMain);
+    ColumnResizeOff resizeOff(*frame_);
     BeginUpdate();
     try {
         BuildMainColumns();
@@ -264,7 +190,7 @@ void TVSTGridViewer::BuildMainColumns() {
         column.width = definition.Width();
         column.alignment = definition.Alignment();
         column.color = definition.color;
-        column.hint = FromAnsi(definition.FieldName());
+        column.hint = definition.FieldName();
         column.options.visible = definition.Visible();
         leadingFixed = leadingFixed && definition.Fixed();
         column.options.fixed = leadingFixed;
@@ -278,8 +204,6 @@ void TVSTGridViewer::BuildMainColumns() {
         header.Column(0)->alignment = TextAlign::Center;
     if (!anyVisible) {
         tree.Clear();
-        tree.OnInitNode = nullptr;
-        tree.OnGetText = nullptr;
         tree.SetRootNodeCount(0);
         header.options.visible = false;
         return;
@@ -317,22 +241,6 @@ void TVSTGridViewer::BuildFooterColumns() {
 void TVSTGridViewer::BindRows() {
     VirtualTree& tree = *frame_->vstMain;
     tree.Header().options.visible = true;
-    // A screen's hooks go back on the tree too: building with every column
-    // hidden took them off.
-    if (events_->OnInitNode()) {
-        events_->SetOnInitNode(events_->OnInitNode());
-    } else if (!tree.OnInitNode) {
-        tree.OnInitNode = [this](VirtualTree&, TreeNode* parent, TreeNode* node, InitialNodeStates& states) {
-            main_->InitNode(parent, node, states);
-        };
-    }
-    if (events_->OnGetCellText()) {
-        events_->SetOnGetCellText(events_->OnGetCellText());
-    } else if (!tree.OnGetText) {
-        tree.OnGetText = [this](VirtualTree&, TreeNode* node, int column, TextType, std::wstring& text) {
-            text = main_->CellText(node, column);
-        };
-    }
     tree.SetRootNodeCount(static_cast<unsigned>(Rows.size()));
     if (Rows.empty()) frame_->Clear();
 }
@@ -341,13 +249,13 @@ void TVSTGridViewer::RunSummary() {
     std::vector<RowRef> rows;
     rows.reserve(Rows.size());
     for (const GridRow& row : Rows) rows.push_back(row.Get());
-    summary_.OnGetFooterValue = events_->OnGetFooterValue;
+    summary_.OnGetFooterValue = events_.OnGetFooterValue;
     summary_.Execute(rows, Columns, *values_.Get());
     frame_->vstFooter->Invalidate();
 }
 
 void TVSTGridViewer::Refresh() {
-    ColumnResizeOff resizeOff(*frame_->vstMain);
+    ColumnResizeOff resizeOff(*frame_);
     BindRows();
     if (options_->SummaryEnabled()) RunSummary();
     frame_->LayoutContent();

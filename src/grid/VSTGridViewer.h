@@ -8,11 +8,10 @@
 // node's data, so a row the screen lets go of stays alive until the grid
 // drops it. The grid never changes a row, and frees none itself.
 //
-// Events fire on the user's actions: clicks, double-clicks, check boxes,
-// header clicks (OnSortChanged) and selection changes (OnSelectionChange,
-// also for a selection changed by code while check boxes are on). The text,
-// node, compare, footer and paint events fire whenever the grid needs what
-// they answer. SetSelectAllChecked and the setters fire nothing.
+// A screen sets its handlers in Events (TVSTEvents below), never on the
+// trees: the grid hooked both trees once, when it was made, and each hook
+// calls the screen's handler when one is set, else the grid's own handling.
+// SetSelectAllChecked and the setters fire no event.
 #include <windows.h>
 #include <oleauto.h>
 
@@ -33,8 +32,41 @@ class TVSTGridViewer;
 using GridRow = ComPtr<IUnknown>;
 using GridRows = std::vector<GridRow>;
 
-class TVSTEvents {
-public:
+// The screen's handlers. One that is set replaces the grid's own handling of
+// the same thing; an empty one leaves the grid's own (or nothing) in place.
+// The grid reads them at every call, so they may be set or cleared at any
+// time, before or after the columns and rows.
+//
+// What fires each, by the user or by code alike unless said:
+//   OnGetText          whenever the main tree needs a cell's text (painting,
+//                      the cell editor, a column fitted to its texts); in place
+//                      of OnGetCellText and of the grid's own text
+//   OnGetCellText      the same, with the node's rows and level; in place of
+//                      the grid's own text
+//   OnInitNode         a node's first use; in place of the grid's own, which
+//                      gives top-level node i the row Rows[i] and then asks
+//                      OnInitNodeData
+//   OnInitNodeData     a node's first use, while no OnInitNode is set
+//   OnInitChildren     a node with children expands for the first time
+//   OnRowClick         the user's click on the rows while a node has the
+//                      focus (not on the header)
+//   OnRowDblClick      the user's double-click on a row, or in the read-only
+//                      cell editor
+//   OnChecked          the user ticks or clears a check box, and each node the
+//                      select-all box changes; in place of the grid's own,
+//                      which selects the node as it is checked. Check states
+//                      set by code (Ctrl+A, a mouse up, the coupling below)
+//                      fire nothing
+//   OnSelectionChange  after the check boxes followed a change of the
+//                      selection on one node, by code too (check boxes on)
+//   OnCreateEditor     the main tree starts editing a cell; in place of the
+//                      read-only cell editor
+//   OnCompareValues    a header-click sort of a column that the screen sorts
+//   OnGetFooterValue   the footer pass of every Refresh
+//   OnSortChanged      after a header-click sort
+//   OnPaintText        a text of either tree is painted; in place of the
+//                      grid's own fonts
+struct TVSTEvents {
     using GetCellTextEvent =
         std::function<void(IUnknown* parentRow, IUnknown* row, int level, int column, std::wstring& text)>;
     using InitNodeDataEvent = std::function<void(IUnknown* parentRow, GridRow& row, int level, unsigned index,
@@ -45,44 +77,23 @@ public:
     using CreateEditorEvent =
         std::function<void(IUnknown* row, int column, std::shared_ptr<TreeEditLink>& link)>;
     using CompareValuesEvent =
-        std::function<void(const VARIANT& value1, const VARIANT& value2, int& result, const std::string& key)>;
+        std::function<void(const VARIANT& value1, const VARIANT& value2, int& result, const std::wstring& key)>;
     using SortChangedEvent = std::function<void(TVSTColumn& column, bool ascending)>;
 
-    TVSTEvents(TVSTGridViewer& grid, VirtualTree& tree);
-
-    // Each also hooks the main tree's event of the same meaning.
-    void SetOnChecked(VirtualTree::TreeEvent handler);
-    void SetOnRowClick(RowEvent handler);
-    void SetOnRowDblClick(RowEvent handler);
-    void SetOnGetCellText(GetCellTextEvent handler);
-    void SetOnInitChildren(InitChildrenEvent handler);
-    void SetOnInitNode(VirtualTree::InitNodeEvent handler);
-
-    const VirtualTree::TreeEvent& OnChecked() const { return onChecked_; }
-    const RowEvent& OnRowClick() const { return onRowClick_; }
-    const RowEvent& OnRowDblClick() const { return onRowDblClick_; }
-    const GetCellTextEvent& OnGetCellText() const { return onGetCellText_; }
-    const InitChildrenEvent& OnInitChildren() const { return onInitChildren_; }
-    const VirtualTree::InitNodeEvent& OnInitNode() const { return onInitNode_; }
-
-    // Read by the grid when it needs them.
-    CreateEditorEvent OnCreateEditor;
-    SelectionChangeEvent OnSelectionChange;
+    VirtualTree::GetTextEvent OnGetText;
+    GetCellTextEvent OnGetCellText;
+    VirtualTree::InitNodeEvent OnInitNode;
     InitNodeDataEvent OnInitNodeData;
+    InitChildrenEvent OnInitChildren;
+    RowEvent OnRowClick;
+    RowEvent OnRowDblClick;
+    VirtualTree::TreeEvent OnChecked;
+    SelectionChangeEvent OnSelectionChange;
+    CreateEditorEvent OnCreateEditor;
     CompareValuesEvent OnCompareValues;
     TVSTDataSummary::FooterValueEvent OnGetFooterValue;
     SortChangedEvent OnSortChanged;
     VirtualTree::PaintTextEvent OnPaintText;
-
-private:
-    TVSTGridViewer& grid_;
-    VirtualTree& tree_;
-    VirtualTree::TreeEvent onChecked_;
-    RowEvent onRowClick_;
-    RowEvent onRowDblClick_;
-    GetCellTextEvent onGetCellText_;
-    InitChildrenEvent onInitChildren_;
-    VirtualTree::InitNodeEvent onInitNode_;
 };
 
 class TVSTFuncOptions {
@@ -91,14 +102,15 @@ public:
 
     bool CheckSupport() const { return checkSupport_; }
     // On: the tree's check boxes and the check-follows-selection coupling.
-    // Off: only the tree's check support goes.
+    // Off: only the tree's check support goes; the coupling stays.
     void SetCheckSupport(bool value);
+    bool ChecksFollowSelection() const { return checksFollowSelection_; }
     bool SummaryEnabled() const { return summaryEnabled_; }
     void SetSummaryEnabled(bool value) { summaryEnabled_ = value; }
     int FooterHeight() const { return footerHeight_; }
+    // Off: header clicks sort nothing and nodes compare equal.
     bool SortEnabled() const { return sortEnabled_; }
-    // Installs or removes the header-click and compare hooks.
-    void SetSortEnabled(bool value);
+    void SetSortEnabled(bool value) { sortEnabled_ = value; }
     bool SelectAllShown() const { return selectAllShown_; }
     // Acts only while check boxes are on.
     void SetShowSelectAll(bool value);
@@ -106,9 +118,10 @@ public:
 private:
     TVSTGridViewer& grid_;
     bool checkSupport_ = false;
+    bool checksFollowSelection_ = false;
     bool summaryEnabled_ = true;
     int footerHeight_;
-    bool sortEnabled_ = false;
+    bool sortEnabled_ = true;
     bool selectAllShown_ = false;
 };
 
@@ -142,6 +155,8 @@ public:
     // The grid's own cell text of a node's column; empty when the value
     // object can't read it.
     std::wstring CellText(TreeNode* node, int column);
+    // The text the tree shows: the screen's, else the grid's own.
+    void GetText(TreeNode* node, int column, TextType type, std::wstring& text);
     // Node i of the top level takes row i; the screen's OnInitNodeData may
     // change it.
     void InitNode(TreeNode* parent, TreeNode* node, InitialNodeStates& states);
@@ -159,6 +174,8 @@ public:
     void ClearSortCache() { sortCache_.clear(); }
 
 private:
+    // Every hook of the grid on the main tree, once: each calls the
+    // screen's handler when it is set, else the grid's own.
     void HookTree();
     void BeforeCellPaint(Canvas& canvas, TreeNode* node, int column, const RECT& cell);
     void HeaderDraw(HeaderPaintInfo& info);
@@ -248,7 +265,7 @@ public:
     TVSTColumns Columns;
 
     TVSTFrame& Frame() { return *frame_; }
-    TVSTEvents& Events() { return *events_; }
+    TVSTEvents& Events() { return events_; }
     TVSTFuncOptions& Options() { return *options_; }
     TVSTColors& Colors() { return *colors_; }
     TVSTMainViewer& MainViewer() { return *main_; }
@@ -261,14 +278,13 @@ private:
     void BuildFooterColumns();
     void BindRows();
     void RunSummary();
-    void HookOwnEvents();
 
     int style_ = 1;
     std::unique_ptr<TVSTFrame> frame_;
     TQuorPanel* parent_;
+    TVSTEvents events_;
     std::unique_ptr<TVSTMainViewer> main_;
     std::unique_ptr<TVSTFooterViewer> footer_;
-    std::unique_ptr<TVSTEvents> events_;
     ComPtr<IPropValueObject> values_;
     std::unique_ptr<TVSTColors> colors_;
     std::unique_ptr<TVSTFuncOptions> options_;

@@ -37,12 +37,12 @@ bool IsYes(std::wstring text) {
     return text == L"1" || text == L"true" || text == L"是";
 }
 
-std::string TrimUpper(const std::string& key) {
-    const auto first = key.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    std::string trimmed = key.substr(first, key.find_last_not_of(" \t\r\n") - first + 1);
-    for (char& c : trimmed)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+std::wstring TrimUpper(const std::wstring& key) {
+    const auto first = key.find_first_not_of(L" \t\r\n");
+    if (first == std::wstring::npos) return {};
+    std::wstring trimmed = key.substr(first, key.find_last_not_of(L" \t\r\n") - first + 1);
+    for (wchar_t& c : trimmed)
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
     return trimmed;
 }
 
@@ -62,15 +62,42 @@ bool TextSortKey(BSTR text, std::string& key) {
 TVSTMainViewer::TVSTMainViewer(TVSTGridViewer& grid, VirtualTree& tree) : grid_(grid), tree_(tree) { HookTree(); }
 
 void TVSTMainViewer::HookTree() {
+    const TVSTEvents& events = grid_.Events();
+    tree_.OnGetText = [this](VirtualTree&, TreeNode* node, int column, TextType type, std::wstring& text) {
+        GetText(node, column, type, text);
+    };
+    tree_.OnInitNode = [this, &events](VirtualTree& tree, TreeNode* parent, TreeNode* node,
+                                       InitialNodeStates& states) {
+        if (events.OnInitNode) events.OnInitNode(tree, parent, node, states);
+        else InitNode(parent, node, states);
+    };
+    tree_.OnInitChildren = [this, &events](VirtualTree&, TreeNode* node, unsigned& count) {
+        if (events.OnInitChildren) events.OnInitChildren(grid_.ParentRowOf(node), grid_.RowOf(node), count);
+    };
+    tree_.OnChecked = [this, &events](VirtualTree& tree, TreeNode* node) {
+        if (events.OnChecked) events.OnChecked(tree, node);
+        else NodeChecked(node);
+    };
+    tree_.OnChange = [this](VirtualTree&, TreeNode* node) {
+        if (grid_.Options().ChecksFollowSelection()) SelectionChanged(node);
+    };
+    tree_.OnHeaderClick = [this](VirtualTree&, int column, MouseButton button, ShiftState, int, int) {
+        if (grid_.Options().SortEnabled()) HeaderClick(column, button);
+    };
+    tree_.OnCompareNodes = [this](VirtualTree&, TreeNode* a, TreeNode* b, int column, int& result) {
+        result = grid_.Options().SortEnabled() ? CompareNodes(a, b, column) : 0;
+    };
+    tree_.OnClick = [this](Control*) { Clicked(); };
+    tree_.OnDblClick = [this](Control*) { DblClicked(); };
     tree_.OnBeforeCellPaint = [this](VirtualTree&, Canvas& canvas, TreeNode* node, int column, const RECT& cell) {
         BeforeCellPaint(canvas, node, column, cell);
     };
     tree_.OnAdvancedHeaderDraw = [this](VirtualTree&, HeaderPaintInfo& info) { HeaderDraw(info); };
-    tree_.OnPaintText = [this](VirtualTree& tree, Canvas& canvas, TreeNode* node, int column, TextType type) {
-        if (grid_.Events().OnPaintText) grid_.Events().OnPaintText(tree, canvas, node, column, type);
+    tree_.OnPaintText = [this, &events](VirtualTree& tree, Canvas& canvas, TreeNode* node, int column,
+                                        TextType type) {
+        if (events.OnPaintText) events.OnPaintText(tree, canvas, node, column, type);
         else PaintText(canvas, node, column);
     };
-    tree_.OnChecked = [this](VirtualTree&, TreeNode* node) { NodeChecked(node); };
     tree_.OnKeyDown = [this](Control*, WORD& key, ShiftState shift) { KeyDown(key, shift); };
     tree_.OnMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { MouseUp(); };
     tree_.OnMouseMove = [this](Control*, ShiftState, int x, int) { MouseMove(x); };
@@ -91,6 +118,16 @@ void TVSTMainViewer::InitNode(TreeNode* parent, TreeNode* node, InitialNodeState
     }
     tree_.SetNodeData(node, row.Get());
     tree_.SetCheckType(node, grid_.Options().CheckSupport() ? CheckType::CheckBox : CheckType::None);
+}
+
+void TVSTMainViewer::GetText(TreeNode* node, int column, TextType type, std::wstring& text) {
+    const TVSTEvents& events = grid_.Events();
+    if (events.OnGetText)
+        events.OnGetText(tree_, node, column, type, text);
+    else if (events.OnGetCellText)
+        events.OnGetCellText(grid_.ParentRowOf(node), grid_.RowOf(node), tree_.GetNodeLevel(node), column, text);
+    else
+        text = CellText(node, column);
 }
 
 std::wstring TVSTMainViewer::CellText(TreeNode* node, int column) {
@@ -178,7 +215,7 @@ void TVSTMainViewer::HeaderClick(int column, MouseButton button) {
     }
     sortCache_.clear();
     if (grid_.Events().OnSortChanged) grid_.Events().OnSortChanged(*definition, ascending);
-    sortKey = FromAnsi(definition->FieldName());
+    sortKey = definition->FieldName();
     sortAscending = ascending;
 }
 
@@ -260,7 +297,7 @@ void TVSTMainViewer::NodeChecked(TreeNode* node) {
 }
 
 void TVSTMainViewer::CheckAll(bool checked) {
-    const auto& screenChecked = grid_.Events().OnChecked();
+    const auto& screenChecked = grid_.Events().OnChecked;
     const CheckState state = checked ? CheckState::Checked : CheckState::Unchecked;
     tree_.BeginUpdate();
     bulkChecking_ = true;
@@ -301,7 +338,7 @@ void TVSTMainViewer::MouseMove(int x) {
 void TVSTMainViewer::Clicked() {
     TreeNode* node = tree_.FocusedNode();
     if (!node) return;
-    if (grid_.Events().OnRowClick()) grid_.Events().OnRowClick()(grid_.RowOf(node), tree_.GetNodeLevel(node));
+    if (grid_.Events().OnRowClick) grid_.Events().OnRowClick(grid_.RowOf(node), tree_.GetNodeLevel(node));
     const int column = tree_.FocusedColumn();
     const TVSTColumn* definition = column >= 0 ? grid_.Columns.GetItem(static_cast<std::size_t>(column)) : nullptr;
     TVSTFrame& frame = grid_.Frame();
@@ -311,8 +348,8 @@ void TVSTMainViewer::Clicked() {
 
 void TVSTMainViewer::DblClicked() {
     TreeNode* node = tree_.FocusedNode();
-    if (node && grid_.Events().OnRowDblClick())
-        grid_.Events().OnRowDblClick()(grid_.RowOf(node), tree_.GetNodeLevel(node));
+    if (node && grid_.Events().OnRowDblClick)
+        grid_.Events().OnRowDblClick(grid_.RowOf(node), tree_.GetNodeLevel(node));
 }
 
 void TVSTMainViewer::CreateEditor(TreeNode* node, int column, std::shared_ptr<TreeEditLink>& link) {
@@ -322,11 +359,11 @@ void TVSTMainViewer::CreateEditor(TreeNode* node, int column, std::shared_ptr<Tr
     }
     link = std::make_shared<TPropertyEditLink>(
         [this](IUnknown* row, int level) {
-            if (grid_.Events().OnRowDblClick()) grid_.Events().OnRowDblClick()(row, level);
+            if (grid_.Events().OnRowDblClick) grid_.Events().OnRowDblClick(row, level);
         },
         [this](TreeNode* cell, int at) {
             std::wstring text;
-            if (tree_.OnGetText) tree_.OnGetText(tree_, cell, at, TextType::Normal, text);
+            GetText(cell, at, TextType::Normal, text);
             return text;
         });
 }

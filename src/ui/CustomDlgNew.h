@@ -44,7 +44,7 @@ public:
 
     // Host context, read at creation (the shared part in HostContext), and
     // the host's skin scheme name.
-    std::string FSkinScheme;
+    std::wstring FSkinScheme;
 
     TQuorPanel* pnlBody = nullptr;
     TQuorPanel* pnl_bottom = nullptr;

@@ -86,7 +86,8 @@ void Tfrm_Custom::FormDestroy() {
         // The host's object may be gone; the notice below must still go.
     }
     const auto address = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&identity_));
-    SendMainFrameText(host_msg::PageDestroyed, FCreateFuncCode + "|" + std::to_string(address));
+    // The host reads the notice in its own code page.
+    SendMainFrameText(host_msg::PageDestroyed, ToAnsi(FCreateFuncCode) + "|" + std::to_string(address));
 }
 
 LRESULT Tfrm_Custom::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

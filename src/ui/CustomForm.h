@@ -31,7 +31,7 @@ public:
     // host's objects and handles are borrowed: the page never frees or
     // releases them.
     HostPageObject* FHostPage = nullptr;
-    std::string FCreateFuncCode;
+    std::wstring FCreateFuncCode;
     HWND FParentForm = nullptr;
     HWND FMainFrameParentForm = nullptr;
 

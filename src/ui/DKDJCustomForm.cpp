@@ -112,13 +112,13 @@ void Tfrm_DKDJCustomForm::FormClose(CloseAction& action) {
 void Tfrm_DKDJCustomForm::imgYWZYClick() {
     if (ComPtr<IOnlineHelpMgr> help = OnlineHelpMgr()) {
         DiscardedText text;
-        help->ShowBusinessGuide(FromAnsi(FFuncCode).c_str(), &text.text);
+        help->ShowBusinessGuide(FFuncCode.c_str(), &text.text);
     }
 }
 
 void Tfrm_DKDJCustomForm::imgCJWTClick() {
     if (ComPtr<IOnlineHelpMgr> help = OnlineHelpMgr()) {
         DiscardedText text;
-        help->ShowCommonQuestions(FromAnsi(FFuncCode).c_str(), &text.text);
+        help->ShowCommonQuestions(FFuncCode.c_str(), &text.text);
     }
 }

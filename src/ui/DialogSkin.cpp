@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "platform/AnsiText.h"
 
 namespace {
 
@@ -13,14 +12,14 @@ bool FileExists(const std::wstring& path) {
 
 }  // namespace
 
-std::wstring SkinPicturePath(const std::string& value, const std::string& appPath) {
+std::wstring SkinPicturePath(const std::wstring& value, const std::wstring& appPath) {
     if (value.empty()) return {};
-    std::wstring path = FromAnsi(value);
-    if (!FileExists(path)) path = FromAnsi(appPath + value);
+    std::wstring path = value;
+    if (!FileExists(path)) path = appPath + value;
     return FileExists(path) ? path : std::wstring();
 }
 
-void LoadSkinPicture(Picture& picture, const std::string& value, const std::string& appPath) {
+void LoadSkinPicture(Picture& picture, const std::wstring& value, const std::wstring& appPath) {
     try {
         const std::wstring path = SkinPicturePath(value, appPath);
         if (!path.empty()) picture.LoadFromFile(path);

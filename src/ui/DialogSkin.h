@@ -9,8 +9,8 @@
 // name exists (relative names against the current folder), else the host
 // application folder followed directly by the value (no separator is put in
 // between). Empty when the value is empty or neither file exists.
-std::wstring SkinPicturePath(const std::string& value, const std::string& appPath);
+std::wstring SkinPicturePath(const std::wstring& value, const std::wstring& appPath);
 
 // Loads the picture from the file the value names. Nothing changes when
 // there is none or it cannot be read: the built-in picture stays.
-void LoadSkinPicture(Picture& picture, const std::string& value, const std::string& appPath);
+void LoadSkinPicture(Picture& picture, const std::wstring& value, const std::wstring& appPath);

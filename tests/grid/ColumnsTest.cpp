@@ -15,7 +15,7 @@ TEST(VSTColumn, DefaultsOfANewColumnAndItsFooter) {
     TVSTColumn& column = columns.Add();
     EXPECT_FALSE(column.Fixed());
     EXPECT_EQ(column.Width(), 120);
-    EXPECT_EQ(column.FieldName(), "");
+    EXPECT_EQ(column.FieldName(), L"");
     EXPECT_EQ(column.Caption(), L"");
     EXPECT_EQ(column.Alignment(), TextAlign::Left);
     EXPECT_EQ(column.color, colors::Window);
@@ -44,13 +44,13 @@ TEST(VSTColumn, FontIsMadeOnceOnFirstUse) {
 
 TEST(VSTColumn, OnlyAFieldKeyAndASortKindBelowThreeSort) {
     const struct {
-        const char* fieldName;
+        const wchar_t* fieldName;
         std::uint8_t sortKind;
         bool sortable;
     } cases[] = {
-        {"SE", sortkinds::Numeric, true},       {"SE", sortkinds::TextIgnoringCase, true},
-        {"SE", sortkinds::ByScreen, true},      {"SE", sortkinds::NotSortable, false},
-        {"SE", 7, false},                       {"", sortkinds::Numeric, false},
+        {L"SE", sortkinds::Numeric, true},       {L"SE", sortkinds::TextIgnoringCase, true},
+        {L"SE", sortkinds::ByScreen, true},      {L"SE", sortkinds::NotSortable, false},
+        {L"SE", 7, false},                       {L"", sortkinds::Numeric, false},
     };
     for (const auto& c : cases) {
         TVSTColumn column;
@@ -63,9 +63,9 @@ TEST(VSTColumn, OnlyAFieldKeyAndASortKindBelowThreeSort) {
 TEST(VSTColumns, AddLinksFootersInOrderAndFindsByKeyAndIndex) {
     TVSTColumns columns;
     TVSTColumn& name = columns.Add();
-    name.SetFieldName("XM");
+    name.SetFieldName(L"XM");
     TVSTColumn& amount = columns.Add();
-    amount.SetFieldName("SE");
+    amount.SetFieldName(L"SE");
 
     ASSERT_EQ(columns.Count(), 2u);
     EXPECT_EQ(columns.GetItem(0), &name);
@@ -73,8 +73,8 @@ TEST(VSTColumns, AddLinksFootersInOrderAndFindsByKeyAndIndex) {
     EXPECT_EQ(columns.GetItem(2), nullptr);
     EXPECT_EQ(columns.FooterColumns(),
               (std::vector<TVSTFooterColumn*>{&name.GetFooterColumn(), &amount.GetFooterColumn()}));
-    EXPECT_EQ(columns.FindByFieldName("SE"), &amount);
-    EXPECT_EQ(columns.FindByFieldName("NONE"), nullptr);
+    EXPECT_EQ(columns.FindByFieldName(L"SE"), &amount);
+    EXPECT_EQ(columns.FindByFieldName(L"NONE"), nullptr);
     EXPECT_EQ(columns.IndexOf(&amount), 1);
 
     TVSTColumn stranger;
@@ -95,7 +95,7 @@ TEST(VSTColumns, SettersByCodeFireOnChangeOnlyOnARealChange) {
     } cases[] = {
         {"Fixed", [](TVSTColumn& c) { c.SetFixed(true); }, [](TVSTColumn& c) { c.SetFixed(false); }},
         {"Width", [](TVSTColumn& c) { c.SetWidth(80); }, [](TVSTColumn& c) { c.SetWidth(120); }},
-        {"FieldName", [](TVSTColumn& c) { c.SetFieldName("SE"); }, [](TVSTColumn& c) { c.SetFieldName(""); }},
+        {"FieldName", [](TVSTColumn& c) { c.SetFieldName(L"SE"); }, [](TVSTColumn& c) { c.SetFieldName(L""); }},
         {"Caption", [](TVSTColumn& c) { c.SetCaption(L"税额"); }, [](TVSTColumn& c) { c.SetCaption(L""); }},
         {"Alignment", [](TVSTColumn& c) { c.SetAlignment(TextAlign::Right); },
          [](TVSTColumn& c) { c.SetAlignment(TextAlign::Left); }},
@@ -155,26 +155,26 @@ TEST(VSTFooterColumn, EmptyDisplayFormatAsksTheOverridableDefault) {
 // summary is about columns, so these rows answer their amounts as numbers.
 class NumberValues final : public PropValueObjectBase {
 public:
-    void __stdcall GetValue(RowRef row, const char* key, VARIANT* value) override {
+    void __stdcall GetValue(RowRef row, const wchar_t* key, VARIANT* value) override {
         auto* record = static_cast<FakeRecord*>(static_cast<IBusinessObject*>(row));
-        const std::wstring text = record->fields.at(Utf16(key));
+        const std::wstring text = record->fields.at(key);
         VariantInit(value);
         value->vt = VT_R8;
         value->dblVal = std::stod(text);
     }
-    void __stdcall SetValue(RowRef, const char*, const VARIANT*) override {}
+    void __stdcall SetValue(RowRef, const wchar_t*, const VARIANT*) override {}
 };
 
 class SummaryOverColumns : public testing::Test {
 protected:
     void SetUp() override {
-        AddColumn("XM", SummaryKind::Count, L"记录数：0");
-        AddColumn("SE", SummaryKind::Sum, L"#,##0.00;-#,##0.00");
-        AddColumn("SE", SummaryKind::None, L"");
-        AddColumn("SE", SummaryKind::Min, L"");
-        AddColumn("SE", SummaryKind::Max, L"");
+        AddColumn(L"XM", SummaryKind::Count, L"记录数：0");
+        AddColumn(L"SE", SummaryKind::Sum, L"#,##0.00;-#,##0.00");
+        AddColumn(L"SE", SummaryKind::None, L"");
+        AddColumn(L"SE", SummaryKind::Min, L"");
+        AddColumn(L"SE", SummaryKind::Max, L"");
     }
-    void AddColumn(const char* key, SummaryKind kind, const wchar_t* format) {
+    void AddColumn(const wchar_t* key, SummaryKind kind, const wchar_t* format) {
         TVSTColumn& column = columns.Add();
         column.SetFieldName(key);
         column.GetFooterColumn().SetSummaryKind(kind);

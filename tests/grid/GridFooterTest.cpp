@@ -8,14 +8,14 @@ namespace {
 
 TEST(GridFooter, SumsAndCountsAsTheScreensFormatThem) {
     GridStage stage;
-    TVSTColumn& amount = stage.AddColumn(L"金额", "N");
+    TVSTColumn& amount = stage.AddColumn(L"金额", L"N");
     amount.GetFooterColumn().SetSummaryKind(SummaryKind::Sum);
     amount.GetFooterColumn().SetDisplayFormat(L"#,##0.00;-#,##0.00");
     amount.GetFooterColumn().SetAlignment(TextAlign::Right);
-    TVSTColumn& count = stage.AddColumn(L"工号", "ID");
+    TVSTColumn& count = stage.AddColumn(L"工号", L"ID");
     count.GetFooterColumn().SetSummaryKind(SummaryKind::Count);
     count.GetFooterColumn().SetDisplayFormat(L"记录数：0");
-    stage.AddColumn(L"无", "T");
+    stage.AddColumn(L"无", L"T");
     stage.AddNumbered({L"-1234.5", L"34.5"});
     stage.Ready();
     EXPECT_EQ(stage.FooterText(0), L"-1,200.00");
@@ -33,7 +33,7 @@ TEST(GridFooter, RowsTheValueObjectCannotReadAreSummedFromTheirOwnText) {
     // and the sum asks each row for its own text; a row that is no record at
     // all is skipped.
     stage.Grid().SetValueObject(NewPropValueObject());
-    stage.AddColumn(L"金额", "N").GetFooterColumn().SetSummaryKind(SummaryKind::Sum);
+    stage.AddColumn(L"金额", L"N").GetFooterColumn().SetSummaryKind(SummaryKind::Sum);
     stage.AddNumbered({L"10", L"2.5"});
     FakeStranger stranger;
     stage.Build();
@@ -44,8 +44,8 @@ TEST(GridFooter, RowsTheValueObjectCannotReadAreSummedFromTheirOwnText) {
 
 TEST(GridFooter, TheScreensValueReplacesOneColumnAndTheSummaryCanBeOff) {
     GridStage stage;
-    stage.AddColumn(L"甲", "N").GetFooterColumn().SetSummaryKind(SummaryKind::Sum);
-    stage.AddColumn(L"乙", "N").GetFooterColumn().SetSummaryKind(SummaryKind::Max);
+    stage.AddColumn(L"甲", L"N").GetFooterColumn().SetSummaryKind(SummaryKind::Sum);
+    stage.AddColumn(L"乙", L"N").GetFooterColumn().SetSummaryKind(SummaryKind::Max);
     stage.AddNumbered({L"1", L"5"});
     stage.Grid().Events().OnGetFooterValue = [&](TVSTFooterColumn& column, VariantHolder& value, bool& handled) {
         if (&column != &stage.Grid().Columns.GetItem(0)->GetFooterColumn()) return;
@@ -64,8 +64,8 @@ TEST(GridFooter, TheScreensValueReplacesOneColumnAndTheSummaryCanBeOff) {
 
 TEST(GridFooter, SummarisedCellsGetAFrameInTheShadowColour) {
     GridStage stage;
-    stage.AddColumn(L"甲", "N", 200).GetFooterColumn().SetSummaryKind(SummaryKind::Sum);
-    stage.AddColumn(L"乙", "N", 200);
+    stage.AddColumn(L"甲", L"N", 200).GetFooterColumn().SetSummaryKind(SummaryKind::Sum);
+    stage.AddColumn(L"乙", L"N", 200);
     stage.AddNumbered({L"1"});
     stage.Ready();
     const RECT client = stage.Footer().ClientRect();

@@ -116,22 +116,22 @@ protected:
 TEST_F(FooterOverRecords, SumCountMinMaxAverage) {
     Fill({L"-1234.5", L"34.5"});
     const std::vector<FooterSummarySpec> columns = {
-        {SummaryKind::Sum, "SE", L"#,##0.00;-#,##0.00"},
-        {SummaryKind::Count, "SE", L"记录数：0"},
-        {SummaryKind::None, "SE", L""},
+        {SummaryKind::Sum, L"SE", L"#,##0.00;-#,##0.00"},
+        {SummaryKind::Count, L"SE", L"记录数：0"},
+        {SummaryKind::None, L"SE", L""},
     };
     const auto texts = ComputeFooterTexts(rows, columns, *businessValues.Get(), nullptr);
     EXPECT_EQ(texts, (std::vector<std::wstring>{L"-1,200.00", L"记录数：2", L""}));
 
     Fill({L"5", L"3", L"8"});
     const std::vector<FooterSummarySpec> extremes = {
-        {SummaryKind::Min, "SE", L""}, {SummaryKind::Max, "SE", L""}, {SummaryKind::Avg, "SE", L""}};
+        {SummaryKind::Min, L"SE", L""}, {SummaryKind::Max, L"SE", L""}, {SummaryKind::Avg, L"SE", L""}};
     EXPECT_EQ(ComputeFooterTexts(rows, extremes, *businessValues.Get(), nullptr),
               (std::vector<std::wstring>{L"MIN=0.00", L"MAX=8.00", L"AVG=5.33"}));
 }
 
 TEST_F(FooterOverRecords, NoRowsLeaveEveryCellEmpty) {
-    const std::vector<FooterSummarySpec> columns = {{SummaryKind::Count, "SE", L"记录数：0"}};
+    const std::vector<FooterSummarySpec> columns = {{SummaryKind::Count, L"SE", L"记录数：0"}};
     EXPECT_EQ(ComputeFooterTexts({}, columns, *businessValues.Get(), nullptr), (std::vector<std::wstring>{L""}));
 }
 
@@ -140,13 +140,13 @@ TEST_F(FooterOverRecords, NullValuesFallBackToTheRowsOwnTextAndBadRowsAreSkipped
     FakeStranger stranger;
     rows.push_back(&stranger);
     const ComPtr<IPropValueObject> publishedOnly = NewPropValueObject();  // answers Null for host rows
-    EXPECT_DOUBLE_EQ(static_cast<double>(SumOfRows(rows, "SE", *publishedOnly.Get())), 15.25);
+    EXPECT_DOUBLE_EQ(static_cast<double>(SumOfRows(rows, L"SE", *publishedOnly.Get())), 15.25);
     for (FakeRecord& r : records) EXPECT_EQ(r.References(), 1u);
 }
 
 TEST_F(FooterOverRecords, HandledFooterValueReplacesOnlyItsColumn) {
     Fill({L"1", L"2"});
-    const std::vector<FooterSummarySpec> columns = {{SummaryKind::Sum, "SE", L"0.00"}, {SummaryKind::Sum, "SE", L"0.00"}};
+    const std::vector<FooterSummarySpec> columns = {{SummaryKind::Sum, L"SE", L"0.00"}, {SummaryKind::Sum, L"SE", L"0.00"}};
     const auto texts = ComputeFooterTexts(rows, columns, *businessValues.Get(),
                                           [](std::size_t column, VariantHolder& value, bool& handled) {
                                               if (column != 1) return;
@@ -158,7 +158,7 @@ TEST_F(FooterOverRecords, HandledFooterValueReplacesOnlyItsColumn) {
 
 TEST_F(FooterOverRecords, CountOfTwelveRows) {
     Fill(std::vector<std::wstring>(12, L"1"));
-    EXPECT_EQ(ComputeFooterTexts(rows, {{SummaryKind::Count, "SE", L"记录数：0"}}, *businessValues.Get(), nullptr),
+    EXPECT_EQ(ComputeFooterTexts(rows, {{SummaryKind::Count, L"SE", L"记录数：0"}}, *businessValues.Get(), nullptr),
               (std::vector<std::wstring>{L"记录数：12"}));
 }
 

@@ -48,7 +48,7 @@ TEST(GridBarLayout, BarsByTheContentAndEachOther) {
 class ScrolledGrid : public testing::Test {
 protected:
     void SetUp() override {
-        for (int c = 0; c < 6; ++c) stage.AddColumn(L"列" + std::to_wstring(c), "ID", 150);
+        for (int c = 0; c < 6; ++c) stage.AddColumn(L"列" + std::to_wstring(c), L"ID", 150);
         std::vector<std::wstring> values;
         for (int i = 0; i < 100; ++i) values.push_back(std::to_wstring(i));
         stage.AddNumbered(values);
@@ -77,7 +77,7 @@ TEST_F(ScrolledGrid, FewRowsAndNarrowColumnsHideTheBars) {
     stage.Refill({stage.Record(0).Row(), stage.Record(1).Row(), stage.Record(2).Row()});
     EXPECT_FALSE(stage.Frame().VBarPanel->Visible());
     stage.Grid().Columns.Clear();
-    stage.AddColumn(L"窄", "ID", 100);
+    stage.AddColumn(L"窄", L"ID", 100);
     stage.Build();
     stage.Grid().Refresh();
     EXPECT_FALSE(Horizontal().Visible());
@@ -177,7 +177,7 @@ TEST_F(ScrolledGrid, KeysInTheEditorEndItOrWalkTheRows) {
 
 TEST_F(ScrolledGrid, ADoubleClickInTheEditorReportsItsRow) {
     std::vector<std::pair<IUnknown*, int>> doubles;
-    stage.Grid().Events().SetOnRowDblClick([&](IUnknown* row, int level) { doubles.emplace_back(row, level); });
+    stage.Grid().Events().OnRowDblClick = [&](IUnknown* row, int level) { doubles.emplace_back(row, level); };
     ASSERT_TRUE(stage.Main().EditNode(stage.Main().RootChild(5), 0));
     const HWND edit = static_cast<TPropertyEditLink*>(stage.Main().EditLink())->Edit()->Handle();
     SendMessageW(edit, WM_LBUTTONDBLCLK, MK_LBUTTON, At(2, 2));

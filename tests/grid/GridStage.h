@@ -36,7 +36,7 @@ public:
     VirtualTree& Footer() { return *grid_->Frame().vstFooter; }
     TVSTFrame& Frame() { return grid_->Frame(); }
 
-    TVSTColumn& AddColumn(const std::wstring& caption, const std::string& key, int width = 100,
+    TVSTColumn& AddColumn(const std::wstring& caption, const std::wstring& key, int width = 100,
                           std::uint8_t sortKind = sortkinds::Numeric) {
         TVSTColumn& column = grid_->Columns.Add();
         column.SetCaption(caption);

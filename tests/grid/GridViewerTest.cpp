@@ -25,9 +25,9 @@ TEST(GridViewer, ANilPanelFailsTheConstruction) {
 
 TEST(GridViewer, OwnCellTextsThroughTheValueObject) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
-    stage.AddColumn(L"空", "");
-    stage.AddColumn(L"是否", "YN").displayKind = displaykinds::YesNo;
+    stage.AddColumn(L"编号", L"ID");
+    stage.AddColumn(L"空", L"");
+    stage.AddColumn(L"是否", L"YN").displayKind = displaykinds::YesNo;
     const std::pair<const wchar_t*, const wchar_t*> yesNo[] = {
         {L"1", L"是"}, {L"true", L"是"}, {L"TRUE", L"是"}, {L"是", L"是"}, {L"0", L"否"}, {L"yes", L"否"}, {L"", L"否"}};
     for (std::size_t i = 0; i < std::size(yesNo); ++i)
@@ -44,15 +44,15 @@ TEST(GridViewer, OwnCellTextsThroughTheValueObject) {
 
 TEST(GridViewer, ScreenCellTextReplacesTheOwnOne) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"编号", L"ID");
     stage.AddNumbered({L"a", L"b"});
     std::vector<int> levels;
-    stage.Grid().Events().SetOnGetCellText(
+    stage.Grid().Events().OnGetCellText =
         [&](IUnknown* parent, IUnknown* row, int level, int column, std::wstring& text) {
             EXPECT_EQ(parent, nullptr);
             levels.push_back(level);
             text = row == stage.Record(1).Row() ? L"second" : L"first";
-        });
+        };
     stage.Ready();
     EXPECT_EQ(stage.Column(0), (Texts{L"first", L"second"}));
     EXPECT_EQ(std::count(levels.begin(), levels.end(), 0), static_cast<long>(levels.size()));
@@ -60,7 +60,7 @@ TEST(GridViewer, ScreenCellTextReplacesTheOwnOne) {
 
 TEST(GridViewer, EmptyRowsClearTheTreeTheBoxAndTheFooter) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID").GetFooterColumn().SetSummaryKind(SummaryKind::Count);
+    stage.AddColumn(L"编号", L"ID").GetFooterColumn().SetSummaryKind(SummaryKind::Count);
     stage.Grid().Options().SetCheckSupport(true);
     stage.Grid().Options().SetShowSelectAll(true);
     stage.AddNumbered({L"1"});
@@ -74,7 +74,7 @@ TEST(GridViewer, EmptyRowsClearTheTreeTheBoxAndTheFooter) {
 
 TEST(GridViewer, EveryColumnHiddenHidesTheHeaderAndShowsNoRows) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID").SetVisible(false);
+    stage.AddColumn(L"编号", L"ID").SetVisible(false);
     stage.AddNumbered({L"1", L"2"});
     stage.Fill();
     stage.Build();
@@ -84,13 +84,12 @@ TEST(GridViewer, EveryColumnHiddenHidesTheHeaderAndShowsNoRows) {
 
 TEST(GridViewer, TheScreensHooksComeBackAfterABuildWithEveryColumnHidden) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID").SetVisible(false);
+    stage.AddColumn(L"编号", L"ID").SetVisible(false);
     stage.AddNumbered({L"1"});
-    stage.Grid().Events().SetOnGetCellText([](IUnknown*, IUnknown*, int, int, std::wstring& text) { text = L"own"; });
+    stage.Grid().Events().OnGetCellText = [](IUnknown*, IUnknown*, int, int, std::wstring& text) { text = L"own"; };
     stage.Fill();
     stage.Build();
     EXPECT_FALSE(stage.Main().Header().options.visible);
-    EXPECT_FALSE(stage.Main().OnGetText);
     stage.Grid().Columns.GetItem(0)->SetVisible(true);
     stage.Build();
     stage.Fill();
@@ -99,10 +98,10 @@ TEST(GridViewer, TheScreensHooksComeBackAfterABuildWithEveryColumnHidden) {
 
 TEST(GridViewer, OnlyTheLeadingRunOfFixedColumnsIsFixed) {
     GridStage stage;
-    stage.AddColumn(L"a", "A").SetFixed(true);
-    stage.AddColumn(L"b", "B").SetFixed(true);
-    stage.AddColumn(L"c", "C");
-    stage.AddColumn(L"d", "D").SetFixed(true);
+    stage.AddColumn(L"a", L"A").SetFixed(true);
+    stage.AddColumn(L"b", L"B").SetFixed(true);
+    stage.AddColumn(L"c", L"C");
+    stage.AddColumn(L"d", L"D").SetFixed(true);
     stage.Build();
     const TreeHeader& header = stage.Main().Header();
     EXPECT_TRUE(header.Column(0)->options.fixed);
@@ -117,7 +116,7 @@ TEST(GridViewer, OnlyTheLeadingRunOfFixedColumnsIsFixed) {
 
 TEST(GridViewer, StyleTwoPaintsAlternateRowsAndTheHeaderColour) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID", 300);
+    stage.AddColumn(L"编号", L"ID", 300);
     stage.AddNumbered({L"1", L"2", L"3"});
     stage.Grid().SetStyle(2);
     stage.Ready();
@@ -136,8 +135,8 @@ TEST(GridViewer, StyleTwoPaintsAlternateRowsAndTheHeaderColour) {
 
 TEST(GridViewer, StyleOneFillsCellsWithTheirColumnsColour) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID", 200).color = 0x00CCEE;
-    stage.AddColumn(L"值", "N", 200).color = 0xEECC00;
+    stage.AddColumn(L"编号", L"ID", 200).color = 0x00CCEE;
+    stage.AddColumn(L"值", L"N", 200).color = 0xEECC00;
     stage.AddNumbered({L"1"});
     stage.Ready();
     const RECT client = stage.Main().ClientRect();
@@ -151,9 +150,9 @@ TEST(GridViewer, StyleOneFillsCellsWithTheirColumnsColour) {
 
 TEST(GridViewer, HeaderClickSortsAndASecondClickReverses) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
-    stage.AddColumn(L"数", "N", 100, sortkinds::Numeric);
-    stage.AddColumn(L"文", "T", 100, sortkinds::TextIgnoringCase);
+    stage.AddColumn(L"编号", L"ID");
+    stage.AddColumn(L"数", L"N", 100, sortkinds::Numeric);
+    stage.AddColumn(L"文", L"T", 100, sortkinds::TextIgnoringCase);
     stage.AddNumbered({L"10", L"9", L"100", L"-1"});
     std::vector<std::pair<TVSTColumn*, bool>> changes;
     stage.Grid().Events().OnSortChanged = [&](TVSTColumn& column, bool ascending) {
@@ -176,8 +175,8 @@ TEST(GridViewer, HeaderClickSortsAndASecondClickReverses) {
 
 TEST(GridViewer, TextsSortWithoutCaseAndEqualTextsKeepTheirOrder) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
-    stage.AddColumn(L"文", "T", 100, sortkinds::TextIgnoringCase);
+    stage.AddColumn(L"编号", L"ID");
+    stage.AddColumn(L"文", L"T", 100, sortkinds::TextIgnoringCase);
     stage.AddNumbered({L"b", L"A", L"c", L"a", L"", L"B"});
     stage.Ready();
     stage.ClickHeader(1);
@@ -188,8 +187,8 @@ TEST(GridViewer, TextsSortWithoutCaseAndEqualTextsKeepTheirOrder) {
 
 TEST(GridViewer, ColumnsThatDoNotSort) {
     GridStage stage;
-    stage.AddColumn(L"勾", "N");
-    stage.AddColumn(L"不排", "N", 100, sortkinds::NotSortable);
+    stage.AddColumn(L"勾", L"N");
+    stage.AddColumn(L"不排", L"N", 100, sortkinds::NotSortable);
     stage.AddNumbered({L"3", L"1", L"2"});
     stage.Grid().Options().SetCheckSupport(true);
     int changes = 0;
@@ -208,8 +207,8 @@ TEST(GridViewer, ColumnsThatDoNotSort) {
 
 TEST(GridViewer, UnreadableValuesCompareEqualAndKeepTheirOrder) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
-    stage.AddColumn(L"数", "N");
+    stage.AddColumn(L"编号", L"ID");
+    stage.AddColumn(L"数", L"N");
     // Texts that are no numbers, and one row without the field at all (the
     // value object raises for it).
     stage.AddNumbered({L"x", L"5", L"y", L"5", L"z"});
@@ -231,12 +230,12 @@ TEST(GridViewer, UnreadableValuesCompareEqualAndKeepTheirOrder) {
 
 TEST(GridViewer, ScreenComparesByItsOwnRuleWithTheKeyUpperCased) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
-    stage.AddColumn(L"长度", " n ", 100, sortkinds::ByScreen);
+    stage.AddColumn(L"编号", L"ID");
+    stage.AddColumn(L"长度", L" n ", 100, sortkinds::ByScreen);
     for (const wchar_t* text : {L"ccc", L"a", L"bb"}) stage.AddRecord({{L"ID", text}, {L" n ", text}});
-    std::vector<std::string> keys;
+    std::vector<std::wstring> keys;
     stage.Grid().Events().OnCompareValues = [&](const VARIANT& a, const VARIANT& b, int& result,
-                                                const std::string& key) {
+                                                const std::wstring& key) {
         keys.push_back(key);
         result = static_cast<int>(SysStringLen(a.bstrVal)) - static_cast<int>(SysStringLen(b.bstrVal));
     };
@@ -244,7 +243,7 @@ TEST(GridViewer, ScreenComparesByItsOwnRuleWithTheKeyUpperCased) {
     stage.ClickHeader(1);
     EXPECT_EQ(stage.Column(0), (Texts{L"a", L"bb", L"ccc"}));
     ASSERT_FALSE(keys.empty());
-    EXPECT_EQ(keys.front(), "N");
+    EXPECT_EQ(keys.front(), L"N");
 }
 
 // ---- check boxes and selection ---------------------------------------------------------------------------------
@@ -252,8 +251,8 @@ TEST(GridViewer, ScreenComparesByItsOwnRuleWithTheKeyUpperCased) {
 class CheckedGrid : public testing::Test {
 protected:
     void SetUp() override {
-        stage.AddColumn(L"", "", 30);
-        stage.AddColumn(L"编号", "ID");
+        stage.AddColumn(L"", L"", 30);
+        stage.AddColumn(L"编号", L"ID");
         stage.AddNumbered({L"a", L"b", L"c", L"d", L"e"});
         stage.Grid().Options().SetCheckSupport(true);
         stage.Grid().Options().SetShowSelectAll(true);
@@ -337,8 +336,8 @@ TEST_F(CheckedGrid, CtrlAChecksEveryRow) {
 
 TEST(GridViewerChecks, NoRowsNeverTickTheBox) {
     GridStage stage;
-    stage.AddColumn(L"", "", 30);
-    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"", L"", 30);
+    stage.AddColumn(L"编号", L"ID");
     stage.Grid().Options().SetCheckSupport(true);
     stage.Grid().Options().SetShowSelectAll(true);
     stage.Ready();
@@ -364,7 +363,7 @@ TEST(GridViewerChecks, NoRowsNeverTickTheBox) {
 
 TEST(GridViewerRows, RowsReplacedBeforeRefreshStayAliveUntilTheGridDropsThem) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"编号", L"ID");
     stage.AddNumbered({L"a", L"b"});
     stage.Ready();
     FakeRecord& old = stage.Record(0);
@@ -396,7 +395,7 @@ public:
     const PropertyTable& __stdcall Properties() override {
         static const PropertyTable table = [] {
             PropertyInfo id;
-            id.name = "ID";
+            id.name = L"ID";
             id.kind = PropKind::LongString;
             id.getField = FieldOf(&OwnRow::id_);
             return PropertyTable{id};
@@ -411,7 +410,7 @@ private:
 
 TEST(GridViewerRows, TheModulesOwnRowsLiveWhileTheGridHoldsThemAndNoLonger) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"编号", L"ID");
     stage.Grid().SetValueObject(NewPropValueObject());
     stage.Build();
     bool freed = false;
@@ -429,10 +428,10 @@ TEST(GridViewerRows, TheModulesOwnRowsLiveWhileTheGridHoldsThemAndNoLonger) {
 
 TEST(GridViewerRows, ARefreshWithoutAnUpdateKeepsTheOrderAndTheSelection) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
-    stage.AddColumn(L"数", "N");
+    stage.AddColumn(L"编号", L"ID");
+    stage.AddColumn(L"数", L"N");
     stage.AddNumbered({L"3", L"1", L"2"});
-    stage.AddColumn(L"和", "N").GetFooterColumn().SetSummaryKind(SummaryKind::Sum);
+    stage.AddColumn(L"和", L"N").GetFooterColumn().SetSummaryKind(SummaryKind::Sum);
     stage.Ready();
     stage.ClickHeader(1);
     stage.ClickCell(0, 0);
@@ -447,7 +446,7 @@ TEST(GridViewerRows, ARefreshWithoutAnUpdateKeepsTheOrderAndTheSelection) {
 
 TEST(GridViewerRows, FocusedAndSelectedRows) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"编号", L"ID");
     stage.AddNumbered({L"a", L"b", L"c"});
     stage.Ready();
     EXPECT_EQ(stage.Grid().GetFocusedRow(), nullptr);
@@ -463,11 +462,11 @@ TEST(GridViewerRows, FocusedAndSelectedRows) {
 
 TEST(GridViewerRows, ClicksAndDoubleClicksReportTheFocusedRow) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID");
+    stage.AddColumn(L"编号", L"ID");
     stage.AddNumbered({L"a", L"b"});
     std::vector<std::pair<IUnknown*, int>> clicks, doubles;
-    stage.Grid().Events().SetOnRowClick([&](IUnknown* row, int level) { clicks.emplace_back(row, level); });
-    stage.Grid().Events().SetOnRowDblClick([&](IUnknown* row, int level) { doubles.emplace_back(row, level); });
+    stage.Grid().Events().OnRowClick = [&](IUnknown* row, int level) { clicks.emplace_back(row, level); };
+    stage.Grid().Events().OnRowDblClick = [&](IUnknown* row, int level) { doubles.emplace_back(row, level); };
     stage.Ready();
     stage.ClickCell(1, 0);
     const POINT p = stage.CellPoint(1, 0);
@@ -481,8 +480,8 @@ TEST(GridViewerRows, ClicksAndDoubleClicksReportTheFocusedRow) {
 
 TEST(GridViewerRows, AValueTheRowCannotGiveShowsAsAnEmptyCell) {
     GridStage stage;
-    stage.AddColumn(L"是否", "YN");
-    stage.AddColumn(L"编号", "ID", 100);
+    stage.AddColumn(L"是否", L"YN");
+    stage.AddColumn(L"编号", L"ID", 100);
     stage.AddNumbered({L"a", L"b"});
     stage.Record(1).fields[L"YN"] = L"1";
     stage.Ready();
@@ -497,8 +496,8 @@ TEST(GridViewerRows, AValueTheRowCannotGiveShowsAsAnEmptyCell) {
 
 TEST(GridViewerRows, TheMouseTakesTheCursorOfTheColumnUnderIt) {
     GridStage stage;
-    stage.AddColumn(L"编号", "ID", 100);
-    stage.AddColumn(L"链接", "N", 100).cursor = IDC_HAND;
+    stage.AddColumn(L"编号", L"ID", 100);
+    stage.AddColumn(L"链接", L"N", 100).cursor = IDC_HAND;
     stage.AddNumbered({L"a"});
     stage.Ready();
     const HWND tree = stage.Main().Handle();
@@ -512,8 +511,8 @@ TEST(GridViewerRows, TheMouseTakesTheCursorOfTheColumnUnderIt) {
 
 TEST(GridViewerRows, ARowWithoutErrorInformationShowsAnEmptyErrorText) {
     GridStage stage;
-    stage.AddColumn(L"错误", "ERRORMSG");
-    stage.AddColumn(L"工号", "GH");
+    stage.AddColumn(L"错误", L"ERRORMSG");
+    stage.AddColumn(L"工号", L"GH");
     stage.AddRecord({{L"GH", L"007"}}).checked = true;
     stage.Grid().SetValueObject(NewTaxItemBaseErrorValueObject());
     stage.Ready();
@@ -529,8 +528,8 @@ namespace {
 // Batches with their items as child rows, as the payment page shows them.
 TEST(GridViewerTree, ScreenNodesWithChildRowsAndTheirLevels) {
     GridStage stage;
-    stage.AddColumn(L"", "", 30);
-    stage.AddColumn(L"名称", "ID");
+    stage.AddColumn(L"", L"", 30);
+    stage.AddColumn(L"名称", L"ID");
     stage.AddNumbered({L"a", L"b"});
     FakeRecord item0(std::map<std::wstring, std::wstring>{{L"ID", L"item0"}});
     FakeRecord item1(std::map<std::wstring, std::wstring>{{L"ID", L"item1"}});
@@ -547,18 +546,18 @@ TEST(GridViewerTree, ScreenNodesWithChildRowsAndTheirLevels) {
         EXPECT_EQ(parent, stage.Record(0).Row());
         row = GridRow(index == 0 ? item0.Row() : item1.Row());
     };
-    grid.Events().SetOnInitChildren([&](IUnknown* parent, IUnknown* row, unsigned& count) {
+    grid.Events().OnInitChildren = [&](IUnknown* parent, IUnknown* row, unsigned& count) {
         EXPECT_EQ(parent, nullptr);
         askedChildren.emplace_back(row, count);
         count = 2;
-    });
+    };
     std::vector<std::pair<IUnknown*, int>> parents;
-    grid.Events().SetOnGetCellText([&](IUnknown* parent, IUnknown* row, int level, int column, std::wstring& text) {
+    grid.Events().OnGetCellText = [&](IUnknown* parent, IUnknown* row, int level, int column, std::wstring& text) {
         if (column == 1) parents.emplace_back(parent, level);
         VariantHolder value;
-        if (row) grid.ValueObject().GetValue(row, "ID", value.Put());
+        if (row) grid.ValueObject().GetValue(row, L"ID", value.Put());
         text = VariantToText(value.Get());
-    });
+    };
     stage.Ready();
     stage.Main().SetExpanded(stage.Main().RootChild(0), true);
     ASSERT_EQ(askedChildren.size(), 1u);
@@ -578,19 +577,19 @@ TEST(GridViewerTree, ScreenNodesWithChildRowsAndTheirLevels) {
 
 TEST(GridViewerTree, TheScreensInitNodeSetsTheRowsItself) {
     GridStage stage;
-    stage.AddColumn(L"名称", "ID");
+    stage.AddColumn(L"名称", L"ID");
     stage.AddNumbered({L"a", L"b"});
-    stage.Grid().Events().SetOnInitNode([&](VirtualTree& tree, TreeNode*, TreeNode* node, InitialNodeStates&) {
+    stage.Grid().Events().OnInitNode = [&](VirtualTree& tree, TreeNode*, TreeNode* node, InitialNodeStates&) {
         tree.SetNodeData(node, stage.Record(1 - node->Index()).Row());
-    });
+    };
     stage.Ready();
     EXPECT_EQ(stage.Column(0), (Texts{L"1", L"0"}));
 }
 
 TEST(GridViewerLook, StyleTwoSettingsAndTheScreensPaintText) {
     GridStage stage;
-    stage.AddColumn(L"", "", 30);
-    stage.AddColumn(L"名称", "ID");
+    stage.AddColumn(L"", L"", 30);
+    stage.AddColumn(L"名称", L"ID");
     stage.Grid().Options().SetCheckSupport(true);
     stage.Grid().Options().SetShowSelectAll(true);
     stage.Grid().SetStyle(2);

@@ -86,9 +86,9 @@ TEST_F(Dialogs, CreationAttachesTheShadowAndTakesTheHostContextAndSkin) {
     ASSERT_NE(dialog->FShadow, nullptr);
     EXPECT_EQ(dialog->FShadow->OwnerForm(), dialog);
     EXPECT_FALSE(dialog->FShadow->Active());
-    EXPECT_EQ(dialog->FFuncCode, "93100-04-01");
+    EXPECT_EQ(dialog->FFuncCode, L"93100-04-01");
     EXPECT_EQ(dialog->FMainFrameHandle, frame.window);
-    EXPECT_EQ(dialog->FSkinScheme, "Blue");
+    EXPECT_EQ(dialog->FSkinScheme, L"Blue");
     EXPECT_EQ(dialog->ClientRect(), (RECT{0, 0, 631, 375}));
     EXPECT_EQ(dialog->GetFont().Size(), 11);
     EXPECT_EQ(dialog->GetColor(), 0x123456u);
@@ -128,10 +128,10 @@ TEST_F(Dialogs, SkinPicturesComeFromTheNamedFileOrTheHostFolderAndElseStayBuiltI
     EXPECT_EQ(dialog->btn_SysTitile->PngImg().Width(), 12);
 
     // No separator is put between the folder and the name.
-    const std::string noSlash = ToAnsi(folder.Path().substr(0, folder.Path().size() - 1));
-    EXPECT_EQ(SkinPicturePath("logo.png", noSlash), L"");
-    EXPECT_EQ(SkinPicturePath("\\logo.png", noSlash), folder.Path() + L"logo.png");
-    EXPECT_EQ(SkinPicturePath("", ToAnsi(folder.Path())), L"");
+    const std::wstring noSlash = folder.Path().substr(0, folder.Path().size() - 1);
+    EXPECT_EQ(SkinPicturePath(L"logo.png", noSlash), L"");
+    EXPECT_EQ(SkinPicturePath(L"\\logo.png", noSlash), folder.Path() + L"logo.png");
+    EXPECT_EQ(SkinPicturePath(L"", folder.Path()), L"");
 }
 
 TEST_F(Dialogs, ARelativeSkinNameFoundInTheCurrentFolderIsUsedAsItIs) {
@@ -141,9 +141,9 @@ TEST_F(Dialogs, ARelativeSkinNameFoundInTheCurrentFolderIsUsedAsItIs) {
     wchar_t before[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, before);
     SetCurrentDirectoryW(current.Path().c_str());
-    EXPECT_EQ(SkinPicturePath("own.png", ToAnsi(host.Path())), L"own.png");
+    EXPECT_EQ(SkinPicturePath(L"own.png", host.Path()), L"own.png");
     SetCurrentDirectoryW(before);
-    EXPECT_EQ(SkinPicturePath("own.png", ToAnsi(host.Path())), host.Path() + L"own.png");
+    EXPECT_EQ(SkinPicturePath(L"own.png", host.Path()), host.Path() + L"own.png");
 }
 
 TEST_F(Dialogs, F1OnTheDialogAsksForHelpButNotFromAFocusedControl) {

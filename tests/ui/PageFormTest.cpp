@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "host/modulelib/StandInModuleLib.h"
+#include "platform/AnsiText.h"
 #include "platform/Application.h"
 #include "platform/ModuleError.h"
 #include "support/InMainFrame.h"
@@ -69,6 +70,26 @@ TEST_F(Pages, DestroyNoticeWithoutAHostPageObject) {
     FreeFormOnMainThread(page);
     ASSERT_EQ(frame.texts.size(), 1u);
     EXPECT_EQ(frame.texts[0].second, DestroyNoticeOf(identity));
+}
+
+TEST_F(Pages, HostTextsInTheCodePageArriveAsUtf16AndTheNoticeGoesBackInTheHostsBytes) {
+    const std::string funcCode = ToAnsi(L"申报-01");
+    const std::string subAppCode = ToAnsi(L"境外93");
+    StandIn_SetText("CurFuncCode", funcCode.c_str());
+    StandIn_SetText("AppPath", ToAnsi(L"C:\\税务\\").c_str());
+    StandIn_SetText("CurSubAppCode", subAppCode.c_str());
+    StandIn_SetText(("SubAppPath:" + subAppCode).c_str(), ToAnsi(L"C:\\税务\\境外\\").c_str());
+    RecordingPage* page = NewPage();
+    EXPECT_EQ(page->FFuncCode, L"申报-01");
+    EXPECT_EQ(page->FCreateFuncCode, L"申报-01");
+    EXPECT_EQ(page->FAppPath, L"C:\\税务\\");
+    EXPECT_EQ(page->FSubAppCode, L"境外93");
+    EXPECT_EQ(page->FSubAppDir, L"C:\\税务\\境外\\");
+    void* identity = page->HostIdentity();
+    FreeFormOnMainThread(page);
+    ASSERT_EQ(frame.texts.size(), 1u);
+    EXPECT_EQ(frame.texts[0].second,
+              funcCode + "|" + std::to_string(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(identity))));
 }
 
 TEST_F(Pages, F1FromAFocusedControlAsksTheHostForHelp) {
