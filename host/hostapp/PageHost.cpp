@@ -1,6 +1,6 @@
 #include "host/hostapp/PageHost.h"
 
-#include <charconv>
+#include "contracts/PageDestroyedText.h"
 
 namespace {
 
@@ -100,23 +100,12 @@ void PageHost::OnPageState(const std::string& text) {
 // with the page's record: after this notice the page must not touch it.
 void PageHost::OnPageDestroyed(const std::string& text) {
     PageNotice notice = Notice(PageNoticeKind::Destroyed, 0, 0, text);
-    if (const auto identity = ParseDestroyedIdentity(text)) {
-        if (const auto found = open_.find(*identity); found != open_.end()) {
+    if (const auto parsed = ParsePageDestroyedText(text)) {
+        if (const auto found = open_.find(parsed->identity); found != open_.end()) {
             notice.identityKnown = true;
             notice.aliveCleared = found->second.pageObject->alive == 0;
             open_.erase(found);
         }
     }
     notices_.push_back(std::move(notice));
-}
-
-std::optional<ModulePageForm*> ParseDestroyedIdentity(const std::string& text) {
-    const size_t bar = text.rfind('|');
-    if (bar == std::string::npos || bar + 1 >= text.size()) return std::nullopt;
-    const char* first = text.data() + bar + 1;
-    const char* last = text.data() + text.size();
-    LONG_PTR address = 0;
-    const auto [end, error] = std::from_chars(first, last, address);
-    if (error != std::errc() || end != last) return std::nullopt;
-    return reinterpret_cast<ModulePageForm*>(address);
 }

@@ -7,7 +7,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +64,3 @@ private:
     std::vector<ShownPageRecord> shown_;
     std::vector<PageNotice> notices_;
 };
-
-// The identity a page-destroyed text names ("function code|signed decimal
-// address"), or nothing when the text does not have that form.
-std::optional<ModulePageForm*> ParseDestroyedIdentity(const std::string& text);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/ColorLightness.h"
+
 namespace {
 
 // Stores a changed value; answers whether it changed.

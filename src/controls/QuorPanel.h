@@ -24,7 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/QuorCommon.h"
+#include "controls/FramePainters.h"
+#include "controls/QuorEnumSets.h"
+#include "controls/QuorFrameController.h"
 #include "controls/QuorGraphics.h"
 #include "platform/Picture.h"
 #include "platform/StdControls.h"

@@ -47,17 +47,13 @@ void Tfrm_KESTRALOMainView::FormDestroy() {
     Tfrm_DKDJCustomForm::FormDestroy();
 }
 
-int HomePictureOffset(int panelExtent, int pictureExtent) {
-    const int room = panelExtent - pictureExtent - 28;
-    return room < 0 ? 0 : room / 2;
-}
-
 void Tfrm_KESTRALOMainView::ResizeMainForm() {
     LogScope scope(L"Tfrm_KESTRALOMainView.ResizeMainForm");
     try {
         if (!PnlMain || !ImgMain) return;
-        ImgMain->SetBounds(HomePictureOffset(PnlMain->Width(), ImgMain->Width()),
-                           HomePictureOffset(PnlMain->Height(), ImgMain->Height()), ImgMain->Width(), ImgMain->Height());
+        const POINT at = decisions_.PicturePlace(SIZE{PnlMain->Width(), PnlMain->Height()},
+                                                 SIZE{ImgMain->Width(), ImgMain->Height()});
+        ImgMain->SetBounds(at.x, at.y, ImgMain->Width(), ImgMain->Height());
     } catch (...) {
         LogError(L"[Tfrm_KESTRALOMainView.ResizeMainForm]" + CurrentExceptionMessage());
     }

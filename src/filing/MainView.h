@@ -2,6 +2,7 @@
 // The module's start page in the host frame: a white panel with the home
 // picture centred in it. One view per module: made on the first show, handed
 // to the host again on later ones, made anew after it was destroyed.
+#include "filing/MainViewDecisions.h"
 #include "ui/DKDJCustomForm.h"
 
 class Tfrm_KESTRALOMainView : public Tfrm_DKDJCustomForm {
@@ -20,7 +21,7 @@ protected:
     void FormShow() override;
     void FormResize() override;
     void FormDestroy() override;
-};
 
-// Where the picture's left or top edge goes in a panel of that extent.
-int HomePictureOffset(int panelExtent, int pictureExtent);
+private:
+    MainViewDecisions decisions_;
+};

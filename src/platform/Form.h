@@ -51,6 +51,8 @@ public:
     void Close();
     // Frees the form after the current message; safe from its own handlers.
     void Release();
+    // Expires when the form is freed: code that may outlive it checks first.
+    std::weak_ptr<const void> LifeToken() const { return alive_; }
 
     WinControl* ActiveControl() const { return WinControl::FromHandle(activeControl_); }
     void SelectNext(WinControl* from, bool forward);

@@ -1,5 +1,6 @@
 #include "ui/CustomForm.h"
 
+#include "contracts/PageDestroyedText.h"
 #include "frame/HostBridge.h"
 #include "platform/AnsiText.h"
 
@@ -85,9 +86,8 @@ void Tfrm_Custom::FormDestroy() {
     } catch (...) {
         // The host's object may be gone; the notice below must still go.
     }
-    const auto address = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&identity_));
     // The host reads the notice in its own code page.
-    SendMainFrameText(host_msg::PageDestroyed, ToAnsi(FCreateFuncCode) + "|" + std::to_string(address));
+    SendMainFrameText(host_msg::PageDestroyed, FormatPageDestroyedText(ToAnsi(FCreateFuncCode), &identity_));
 }
 
 LRESULT Tfrm_Custom::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -62,6 +62,19 @@ void Free(FormStep& step) {
     }
 }
 
+struct WorkStep {
+    const std::function<void()>* work = nullptr;
+    std::exception_ptr error;
+};
+
+void Work(WorkStep& step) {
+    try {
+        (*step.work)();
+    } catch (...) {
+        step.error = std::current_exception();
+    }
+}
+
 template <class Step, void (*Run)(Step&)>
 LONG __stdcall OnHostThread(void* data) {
     Run(*static_cast<Step*>(data));
@@ -101,4 +114,10 @@ void FreeFormOnMainThread(Form* form) {
     FormStep step;
     step.form = form;
     RunStep<FormStep, Free>(step);
+}
+
+void RunOnMainThread(const std::function<void()>& work) {
+    WorkStep step;
+    step.work = &work;
+    RunStep<WorkStep, Work>(step);
 }

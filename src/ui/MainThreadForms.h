@@ -4,6 +4,7 @@
 // thread through the host's main frame (message 0x556), and the caller waits.
 // Without a main frame window such a call is refused with a ModuleError, and
 // no half-built form is left behind.
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -25,3 +26,5 @@ T* NewForm(Component* owner, Args&&... args) {
 int ShowModalOnMainThread(Form* form);
 // Frees a form (through its owner, when it has one).
 void FreeFormOnMainThread(Form* form);
+// Runs `work` on the main thread and waits for it; what it raises passes on.
+void RunOnMainThread(const std::function<void()>& work);

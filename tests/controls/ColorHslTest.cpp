@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/QuorCommon.h"
+#include "controls/ColorLightness.h"
 #include "support/PixelBitmap.h"
 
 void PrintTo(const Hsl240& hsl, std::ostream* out) {

@@ -5,7 +5,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "controls/QuorCommon.h"
+#include "controls/QuorFrameController.h"
+#include "controls/QuorRegIniFile.h"
+#include "controls/RotatedFont.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/QuorCommon.h"
+#include "controls/FramePainters.h"
 #include "support/PixelBitmap.h"
 
 namespace {

@@ -40,17 +40,6 @@ protected:
 
 }  // namespace
 
-TEST(HomePicture, CentredInThePanelLessTwentyEightElseAtTheCorner) {
-    const std::pair<int, int> cases[][2] = {
-        {{600, 306}, {133, 0}},
-        {{400, 233}, {69, 0}},
-        {{333, 306}, {0, 0}},
-        {{334, 306}, {0, 0}},
-        {{336, 306}, {1, 0}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(HomePictureOffset(c[0].first, c[0].second), c[1].first) << c[0].first;
-}
-
 TEST_F(HomeView, OneViewWhileItLivesANewOneAfterward) {
     ASSERT_TRUE(Show());
     ASSERT_TRUE(Show());
