@@ -98,21 +98,30 @@ void ModuleInitialize() {
     InitModuleFormatSettings();
 }
 
-void ModuleFinalize(bool processEnding) {
-    if (!processEnding) {
-        // Pages first: their destroy handlers still talk to the host.
-        App().FreeForms();
-        DestroyModuleWindow();
-        PopupMenu::UnregisterMenuWindowClass();
-        DestroyHintWindow();
-        UnregisterKestralWindowClasses();
-        ShutdownGdiPlus();
-    } else {
-        App().AbandonOwnedComponents();
-    }
+void ModuleUnload() {
+    // Pages first: their destroy handlers still talk to the host and log
+    // through the service library.
+    App().FreeForms();
+    DestroyModuleWindow();
+    PopupMenu::UnregisterMenuWindowClass();
+    DestroyHintWindow();
+    UnregisterKestralWindowClasses();
+    ShutdownGdiPlus();
+    ClearServiceCaches();
+    UnloadServiceLibrary();
+}
+
+void ModuleDetach() {
+    // Whatever the host left open without FreeDLLProc is forgotten, not
+    // freed: freeing it would destroy windows and call the host.
+    App().AbandonOwnedComponents();
     if (mechanism.appHandleSaved) App().SetHandle(mechanism.savedAppHandle);
     mechanism = ServiceMechanismState{};
     ClearModuleFormatSettings();
-    ClearServiceCaches(processEnding);
-    if (!processEnding) UnloadServiceLibrary();
+    ClearServiceCaches(true);
+}
+
+void ModuleFinalize(bool processEnding) {
+    if (!processEnding) ModuleUnload();
+    ModuleDetach();
 }

@@ -47,7 +47,7 @@ protected:
         StandIn_SetText("SubAppPath:93", Ansi(subApp).c_str());
     }
     void TearDown() override {
-        for (auto it = modules.rbegin(); it != modules.rend(); ++it) FreeLibrary(*it);
+        for (auto it = modules.rbegin(); it != modules.rend(); ++it) UnloadAsTheHost(*it);
         servicesForHook = nullptr;
     }
 
@@ -66,8 +66,13 @@ protected:
         return module;
     }
     HMODULE LoadModule() { return LoadModule(BinDir() + L"vxKESTRALOView.dll"); }
-    void Unload(HMODULE module) {
+    // As the host unloads a module: FreeDLLProc, then the library goes.
+    static void UnloadAsTheHost(HMODULE module) {
+        Export<FreeDLLProcProc>(module, "FreeDLLProc")(0, 0);
         FreeLibrary(module);
+    }
+    void Unload(HMODULE module) {
+        UnloadAsTheHost(module);
         std::erase(modules, module);
     }
     template <class Proc>
