@@ -13,6 +13,7 @@
 #include "frame/ServiceLoader.h"
 #include "platform/Application.h"
 #include "platform/GdiPlus.h"
+#include "platform/Guarded.h"
 #include "platform/HintWindow.h"
 #include "platform/Menu.h"
 #include "platform/ModuleWindow.h"
@@ -44,6 +45,28 @@ bool HandConfigToFactory(const std::wstring& folder, const std::string& configTe
     ShowHostMessage(text);
     return false;
 }
+
+// Takes back, when the start-up fails on any path, the service library that
+// this start-up loaded: left loaded, its factory would make the next start-up
+// skip the configuration that was never handed over.
+class StartUpAttempt {
+public:
+    StartUpAttempt() : ownedBefore_(OwnsServiceLibrary()) {}
+    ~StartUpAttempt() {
+        if (succeeded_ || ownedBefore_ || !OwnsServiceLibrary()) return;
+        Guarded(L"InitSubApp", [] {
+            ClearServiceCaches();
+            UnloadServiceLibrary();
+        });
+    }
+    StartUpAttempt(const StartUpAttempt&) = delete;
+    StartUpAttempt& operator=(const StartUpAttempt&) = delete;
+    void Succeeded() { succeeded_ = true; }
+
+private:
+    bool ownedBefore_;
+    bool succeeded_ = false;
+};
 
 }  // namespace
 
@@ -79,10 +102,12 @@ bool InitServiceLib() {
 }
 
 bool RunInitSubApp() {
+    StartUpAttempt attempt;
     if (!InitServiceLib()) return false;
     GetServiceFactory()->SetBusinessCode(L"GRSDS");
     std::string text;
     ExecuteHostFunction(kServiceSubApp, "93100-04-09-00-00", text);
+    attempt.Succeeded();
     return true;
 }
 

@@ -133,12 +133,33 @@ TEST_F(Startup, FactoryRefusingTheConfigurationShowsItsOwnErrorAfterTheLogRecord
     EXPECT_EQ(WithPrefix(traceAtMessage, L"TraceError"),
               (std::vector<std::wstring>{L"TraceError\t服务工厂加载代扣代缴配置信息失败\t\t0"}));
     EXPECT_TRUE(WithPrefix(HostLog(), L"ExecuteFuncEx").empty());
+}
 
-    // The library stays: a second call finds the factory and goes on.
-    services->FailOn(L"");
-    StandIn_ClearLog();
-    EXPECT_TRUE(Init(module));
-    EXPECT_TRUE(WithPrefix(HostLog(), L"InfoMsgBox").empty());
+TEST_F(Startup, AFailedStartUpLeavesNothingAndTheNextCallRunsItWhole) {
+    InstallLibrary();
+    WriteConfig();
+    const wchar_t* refusals[] = {L"LoadServiceConfig", L"ServiceFactory"};
+    for (const wchar_t* refusal : refusals) {
+        services->ClearRecords();
+        StandIn_ClearLog();
+        HMODULE module = LoadModule();
+        services->FailOn(refusal);
+        EXPECT_FALSE(Init(module)) << refusal;
+        EXPECT_FALSE(MailboxExists()) << refusal;
+
+        services->FailOn(L"");
+        services->ClearRecords();
+        StandIn_ClearLog();
+        EXPECT_TRUE(Init(module)) << refusal;
+        const std::vector<std::wstring> calls = services->Calls();
+        EXPECT_EQ(WithPrefix(calls, L"LoadServiceConfig"),
+                  (std::vector<std::wstring>{L"LoadServiceConfig\t" + subApp + L"\t[Services]\\r\\nGlobalAccess=1\\r\\n"}))
+            << refusal;
+        EXPECT_EQ(WithPrefix(calls, L"SetBusinessCode").size(), 1u) << refusal;
+        EXPECT_EQ(HostLog(), (std::vector<std::wstring>{L"ExecuteFuncEx\t93\t93100-04-09-00-00\t"})) << refusal;
+        EXPECT_TRUE(MailboxExists()) << refusal;
+        Unload(module);
+    }
 }
 
 TEST_F(Startup, SuccessHandsOverTheConfigurationBusinessCodeAndHostFunction) {
