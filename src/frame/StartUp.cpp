@@ -89,7 +89,10 @@ bool InitServiceLib() {
             ShowHostMessage(std::wstring(L"初始化服务组件出错，解析") + kProduct + L"服务配置文件出错。");
             return false;
         }
-        if (!LoadServiceLibrary(folder + L"ServiceLibrary.dll")) {
+        bool failureShown = false;
+        if (!LoadServiceLibrary(folder + L"ServiceLibrary.dll", &failureShown)) {
+            // The loader has told the user already: one message is enough.
+            if (failureShown) return false;
             LogError(FromAnsi(HostSubAppPath(kServiceSubApp)) + L"ServiceLibrary.dll" + L"dll路径有误或者文件不存在");
             ShowHostMessage(std::wstring(L"初始化服务组件失败，请检查") + kProduct + L"是否正确安装！");
             return false;

@@ -2,7 +2,9 @@
 // against the stand-in host library and service library.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "contracts/ModuleExports.h"
 #include "host/configtool/ConfigWriter.h"
@@ -28,6 +30,22 @@ std::string Ansi(const std::wstring& text) {
 bool MailboxExists() {
     WNDCLASSA info{};
     return GetClassInfoA(GetModuleHandleW(nullptr), kMailbox, &info) != 0;
+}
+
+// The text of a message box: its static control that has one.
+BOOL CALLBACK TakeStaticText(HWND child, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(child, name, 16);
+    if (lstrcmpiW(name, L"Static") != 0 || GetWindowTextLengthW(child) == 0) return TRUE;
+    wchar_t text[256] = {};
+    GetWindowTextW(child, text, 256);
+    *reinterpret_cast<std::wstring*>(found) = text;
+    return FALSE;
+}
+std::wstring MessageBoxText(HWND box) {
+    std::wstring text;
+    EnumChildWindows(box, TakeStaticText, reinterpret_cast<LPARAM>(&text));
+    return text;
 }
 
 // What the host log held when the module showed its last message.
@@ -160,6 +178,39 @@ TEST_F(Startup, AFailedStartUpLeavesNothingAndTheNextCallRunsItWhole) {
         EXPECT_TRUE(MailboxExists()) << refusal;
         Unload(module);
     }
+}
+
+TEST_F(Startup, AMailboxThatCannotBeRegisteredShowsItsOneMessage) {
+    InstallLibrary();
+    WriteConfig();
+    // Another module takes the mailbox's name while this one loads the library.
+    auto takeName = reinterpret_cast<void(__stdcall*)(const char*)>(
+        GetProcAddress(GetModuleHandleW((subApp + L"ServiceLibrary.dll").c_str()), "StandIn_RegisterClassOnAppHandle"));
+    ASSERT_NE(takeName, nullptr);
+    takeName(kMailbox);
+
+    // The loader's own message box, answered as the user answers it.
+    std::atomic<bool> stop{false};
+    std::vector<std::wstring> boxTexts;
+    std::thread user([&] {
+        while (!stop) {
+            if (HWND box = FindWindowW(L"#32770", L"ServiceLibrary")) {
+                boxTexts.push_back(MessageBoxText(box));
+                SendMessageW(box, WM_COMMAND, IDOK, 0);
+                while (IsWindow(box) && !stop) Sleep(5);
+            }
+            Sleep(5);
+        }
+    });
+    HMODULE module = LoadModule();
+    const BOOL started = Init(module);
+    stop = true;
+    user.join();
+    takeName("");
+
+    EXPECT_FALSE(started);
+    EXPECT_EQ(boxTexts, std::vector<std::wstring>{L"注册服务组件失败！"});
+    EXPECT_TRUE(WithPrefix(HostLog(), L"InfoMsgBox").empty());
 }
 
 TEST_F(Startup, SuccessHandsOverTheConfigurationBusinessCodeAndHostFunction) {
