@@ -1,6 +1,7 @@
 #include "frame/HostBridge.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/ModuleError.h"
@@ -59,8 +60,9 @@ int ExecuteHostFunction(const std::string& subAppCode, const std::string& funcCo
     std::copy(text.begin(), text.end(), buffer.Data());
     char* variable = buffer.Data();
     const int answer = ExecuteFuncEx(subAppCode.c_str(), funcCode.c_str(), &variable);
-    // The host answers through the variable, which it may have pointed elsewhere.
-    text = variable ? std::string(variable) : std::string();
+    // The host answers through the variable, which it may have pointed
+    // elsewhere; an answer that fills the buffer has no zero to stop at.
+    text = variable ? std::string(variable, strnlen(variable, kExecuteFuncBufferSize)) : std::string();
     return answer;
 }
 

@@ -15,7 +15,8 @@ bool FreeLocalBuffer(void* address);
 
 // Runs a host function with an in/out text (system code page). The text must
 // fit the host's buffer with its terminating zero; a longer one is refused
-// with a ModuleError and nothing reaches the host.
+// with a ModuleError and nothing reaches the host. The answer is read up to
+// its first zero, and never past the buffer's size.
 int ExecuteHostFunction(const std::string& subAppCode, const std::string& funcCode, std::string& text);
 
 // Reads a text the host library answers through a caller's buffer.

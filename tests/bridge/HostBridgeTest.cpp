@@ -45,6 +45,17 @@ TEST(HostBridge, ExecuteHostFunctionPassesTheTextAndReadsTheAnswerWhole) {
     EXPECT_EQ(text, answer);
 }
 
+TEST(HostBridge, AnAnswerFillingTheWholeBufferIsReadNoFurther) {
+    StandIn_Reset();
+    const std::string answer(kExecuteFuncBufferSize, 'b');
+    StandIn_SetText("FuncAnswer", answer.c_str());
+    StandIn_SetValue("FuncAnswerUnterminated", 1);
+    std::string text = "in";
+    ExecuteHostFunction("93", "F", text);
+    EXPECT_EQ(text.size(), answer.size());
+    EXPECT_EQ(text.find_first_not_of('b'), std::string::npos);
+}
+
 TEST(HostBridge, ExecuteHostFunctionRefusesATextTooLongForTheBuffer) {
     StandIn_Reset();
     std::string text(kExecuteFuncBufferSize, 'x');
