@@ -10,6 +10,24 @@
 
 namespace {
 
+// A window of the host's main frame class that lives in this process: only
+// such a window may be handed one of our addresses to call.
+bool IsOwnMainFrame(HWND window) {
+    if (!window) return false;
+    DWORD process = 0;
+    if (!GetWindowThreadProcessId(window, &process) || process != GetCurrentProcessId()) return false;
+    char name[64] = {};
+    return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpiA(name, kMainFrameClass) == 0;
+}
+
+HWND FindOwnMainFrame() {
+    if (HWND frame = GetMainFrameHandle(); IsOwnMainFrame(frame)) return frame;
+    for (HWND frame = FindWindowExA(nullptr, nullptr, kMainFrameClass, nullptr); frame;
+         frame = FindWindowExA(nullptr, frame, kMainFrameClass, nullptr))
+        if (IsOwnMainFrame(frame)) return frame;
+    return nullptr;
+}
+
 std::string ShortStringText(const unsigned char* field) { return std::string(reinterpret_cast<const char*>(field + 1), field[0]); }
 
 // Owns one local buffer for the span of a host call.
@@ -121,8 +139,10 @@ void SendMainFrameText(UINT number, const std::string& text) {
 }
 
 LONG RunInMainThread(MainThreadRoutine routine, void* data) {
-    return static_cast<LONG>(
-        SendMainFrameMessage(host_msg::RunInMainThread, reinterpret_cast<WPARAM>(routine), reinterpret_cast<LPARAM>(data)));
+    HWND frame = FindOwnMainFrame();
+    if (!frame) return -1;
+    return static_cast<LONG>(SendMessageW(frame, host_msg::RunInMainThread, reinterpret_cast<WPARAM>(routine),
+                                          reinterpret_cast<LPARAM>(data)));
 }
 
 void CloseForm(Form* form) {

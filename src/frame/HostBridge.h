@@ -48,7 +48,9 @@ void SendMainFrameMessage(UINT message);
 LRESULT SendMainFrameMessage(UINT message, WPARAM first, LPARAM second);
 void SendMainFrameText(UINT number, const std::string& text);
 // Has the host's main thread run `routine(data)` and answers its result; -1
-// (and the routine never runs) when there is no main frame window.
+// (and the routine never runs) when there is no main frame window. Only a
+// window of the main frame's class that belongs to this process is asked:
+// another process's frame would call an address that means nothing there.
 LONG RunInMainThread(MainThreadRoutine routine, void* data);
 
 class Form;
