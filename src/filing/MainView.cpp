@@ -1,8 +1,7 @@
 #include "filing/MainView.h"
 
-#include "frame/Logging.h"
+#include "frame/GuardedScope.h"
 #include "platform/Application.h"
-#include "platform/ModuleError.h"
 
 namespace {
 Tfrm_KESTRALOMainView* currentView = nullptr;
@@ -53,12 +52,9 @@ int HomePictureOffset(int panelExtent, int pictureExtent) {
 }
 
 void Tfrm_KESTRALOMainView::ResizeMainForm() {
-    LogScope scope(L"Tfrm_KESTRALOMainView.ResizeMainForm");
-    try {
+    GuardedScope(L"Tfrm_KESTRALOMainView.ResizeMainForm", [this] {
         if (!PnlMain || !ImgMain) return;
         ImgMain->SetBounds(HomePictureOffset(PnlMain->Width(), ImgMain->Width()),
                            HomePictureOffset(PnlMain->Height(), ImgMain->Height()), ImgMain->Width(), ImgMain->Height());
-    } catch (...) {
-        LogError(L"[Tfrm_KESTRALOMainView.ResizeMainForm]" + CurrentExceptionMessage());
-    }
+    });
 }
