@@ -9,7 +9,11 @@ Tfrm_KESTRALOMainView* currentView = nullptr;
 
 Tfrm_KESTRALOMainView::Tfrm_KESTRALOMainView(Component* owner) : Tfrm_DKDJCustomForm(owner) {}
 
-Tfrm_KESTRALOMainView* Tfrm_KESTRALOMainView::Current() { return currentView; }
+Tfrm_KESTRALOMainView* Tfrm_KESTRALOMainView::Current() {
+    // A view the host has closed is freed after the current message: the
+    // host must not be handed it again.
+    return currentView && !currentView->Closing() ? currentView : nullptr;
+}
 
 void Tfrm_KESTRALOMainView::CreateComponents() {
     Tfrm_DKDJCustomForm::CreateComponents();

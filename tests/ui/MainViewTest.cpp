@@ -85,6 +85,20 @@ TEST_F(HomeView, PicturePlacedWhenThePanelIsSized) {
     EXPECT_EQ(view->ImgMain->Top(), 69);
 }
 
+TEST_F(HomeView, AViewTheHostClosedIsNeverHandedOverAgain) {
+    ASSERT_TRUE(Show());
+    SendMessageW(shown[0]->window, host_msg::Close, 0, 0);
+    // The host asks again before the closed view has been freed.
+    ASSERT_TRUE(Show());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[1], shown[0]);
+    PumpMessages();
+    EXPECT_EQ(App().Components().size(), 1u);
+    ASSERT_NE(Tfrm_KESTRALOMainView::Current(), nullptr);
+    EXPECT_EQ(Tfrm_KESTRALOMainView::Current()->HostIdentity(), shown[1]);
+    EXPECT_TRUE(IsWindow(shown[1]->window));
+}
+
 TEST_F(HomeView, AViewTheHostRefusesIsFreedAndTheExportAnswersFalse) {
     // Refused when new, and refused when shown again.
     for (const bool shownBefore : {false, true}) {
