@@ -209,8 +209,12 @@ MODULELIB_API int __stdcall ExecuteFuncEx(const char* subAppCode, const char* fu
         char* text = buffer ? *buffer : nullptr;
         Record("ExecuteFuncEx\t" + Str(subAppCode) + "\t" + Str(funcCode) + "\t" +
                BoundedText(text, kExecuteFuncBufferSize - 1));
-        if (const auto answer = FindText("FuncAnswer"); answer && text)
-            CopyOut(*answer, text, kExecuteFuncBufferSize);
+        if (const auto answer = FindText("FuncAnswer"); answer && text) {
+            if (Value("FuncAnswerUnterminated", 0))
+                std::memcpy(text, answer->data(), std::min(answer->size(), static_cast<size_t>(kExecuteFuncBufferSize)));
+            else
+                CopyOut(*answer, text, kExecuteFuncBufferSize);
+        }
         return static_cast<int>(Value("FuncResult", 0));
     });
 }

@@ -13,7 +13,9 @@ using StandInShowProc = BOOL(__stdcall*)(LONG_PTR hostValue, ModulePageForm* for
 // caller's buffer; without it the buffer is left as it was).
 MODULELIB_API void __stdcall StandIn_SetText(const char* key, const char* value);
 // Values: "MainFrame", "AppHandle", "CurParentForm", "MainFrameParentForm"
-// (window handles), "FuncResult" (ExecuteFuncEx's answer), "FontCharSet",
+// (window handles), "FuncResult" (ExecuteFuncEx's answer),
+// "FuncAnswerUnterminated" (non-zero: "FuncAnswer" goes into the buffer
+// without its terminating zero, as much as fits), "FontCharSet",
 // "FontSize", "FontColor", "ModuleBackColor", "ModuleToolBarColor",
 // "TitleBarBackImgStretch", "TitleFontColor", "BottomBarColor".
 MODULELIB_API void __stdcall StandIn_SetValue(const char* key, LONG_PTR value);

@@ -1,10 +1,12 @@
 // The service library's entry points, as the module takes them by name.
 #include <mutex>
+#include <string>
 
 #include "contracts/HostServices.h"
 #include "host/servicelib/Factory.h"
 #include "host/servicelib/Records.h"
 #include "host/servicelib/Registrations.h"
+#include "host/servicelib/StandInServices.h"
 
 using namespace standin;
 
@@ -50,8 +52,51 @@ extern "C" void __stdcall FreeServiceFactory() {
     });
 }
 
+namespace {
+
+// The class StandIn_RegisterClassOnAppHandle asks for; it carries this
+// library's entry points, as a module that published the library would.
+struct PublishedEntries {
+    void* serviceFactory;
+    void* freeServiceFactory;
+};
+std::string classOnAppHandle;
+bool classRegistered = false;
+PublishedEntries publishedEntries{};
+
+HINSTANCE ThisLibrary() {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&ThisLibrary), &module);
+    return module;
+}
+
+void RegisterClassOnAppHandle() {
+    std::lock_guard hold(factoryLock);
+    if (classOnAppHandle.empty() || classRegistered) return;
+    publishedEntries = {reinterpret_cast<void*>(&ServiceFactory), reinterpret_cast<void*>(&FreeServiceFactory)};
+    WNDCLASSA windowClass{};
+    windowClass.style = CS_GLOBALCLASS;
+    windowClass.lpfnWndProc = reinterpret_cast<WNDPROC>(&publishedEntries);
+    windowClass.hInstance = ThisLibrary();
+    windowClass.lpszClassName = classOnAppHandle.c_str();
+    classRegistered = RegisterClassA(&windowClass) != 0;
+}
+
+}  // namespace
+
 extern "C" void __stdcall SetAppHandle_50F165E61988(HWND appHandle) {
     Guarded([&] {
         CallRecords().Add(L"SetAppHandle\t" + std::to_wstring(reinterpret_cast<UINT_PTR>(appHandle)));
+        RegisterClassOnAppHandle();
+    });
+}
+
+SERVICELIB_API void __stdcall StandIn_RegisterClassOnAppHandle(const char* className) {
+    Guarded([&] {
+        std::lock_guard hold(factoryLock);
+        if (classRegistered) UnregisterClassA(classOnAppHandle.c_str(), ThisLibrary());
+        classRegistered = false;
+        classOnAppHandle = className ? className : "";
     });
 }

@@ -49,5 +49,11 @@ SERVICELIB_API void __stdcall StandIn_SetLastErrorText(const wchar_t* text);
 SERVICELIB_API BOOL __stdcall StandIn_RegisterInstance(REFGUID id);
 // How many module variables the factory would empty on release.
 SERVICELIB_API int __stdcall StandIn_RegisteredRefCount();
+// From now on SetAppHandle_50F165E61988 registers a process-wide window class
+// of this name (CS_GLOBALCLASS, carrying this library's two entry points)
+// before it answers, as another module of the process publishing the library
+// at that very moment would; a mailbox of that name can then no longer be
+// registered by its caller. An empty name takes the class back.
+SERVICELIB_API void __stdcall StandIn_RegisterClassOnAppHandle(const char* className);
 // Back to a fresh load: no failures, tracing on, no records, no registrations.
 SERVICELIB_API void __stdcall StandIn_Reset();

@@ -1,8 +1,7 @@
 #include "filing/MainView.h"
 
-#include "frame/Logging.h"
+#include "frame/GuardedScope.h"
 #include "platform/Application.h"
-#include "platform/ModuleError.h"
 
 namespace {
 Tfrm_KESTRALOMainView* currentView = nullptr;
@@ -10,7 +9,11 @@ Tfrm_KESTRALOMainView* currentView = nullptr;
 
 Tfrm_KESTRALOMainView::Tfrm_KESTRALOMainView(Component* owner) : Tfrm_DKDJCustomForm(owner) {}
 
-Tfrm_KESTRALOMainView* Tfrm_KESTRALOMainView::Current() { return currentView; }
+Tfrm_KESTRALOMainView* Tfrm_KESTRALOMainView::Current() {
+    // A view the host has closed is freed after the current message: the
+    // host must not be handed it again.
+    return currentView && !currentView->Closing() ? currentView : nullptr;
+}
 
 void Tfrm_KESTRALOMainView::CreateComponents() {
     Tfrm_DKDJCustomForm::CreateComponents();
@@ -48,13 +51,10 @@ void Tfrm_KESTRALOMainView::FormDestroy() {
 }
 
 void Tfrm_KESTRALOMainView::ResizeMainForm() {
-    LogScope scope(L"Tfrm_KESTRALOMainView.ResizeMainForm");
-    try {
+    GuardedScope(L"Tfrm_KESTRALOMainView.ResizeMainForm", [this] {
         if (!PnlMain || !ImgMain) return;
         const POINT at = decisions_.PicturePlace(SIZE{PnlMain->Width(), PnlMain->Height()},
                                                  SIZE{ImgMain->Width(), ImgMain->Height()});
         ImgMain->SetBounds(at.x, at.y, ImgMain->Width(), ImgMain->Height());
-    } catch (...) {
-        LogError(L"[Tfrm_KESTRALOMainView.ResizeMainForm]" + CurrentExceptionMessage());
-    }
+    });
 }

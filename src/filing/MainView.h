@@ -1,7 +1,7 @@
 #pragma once
 // The module's start page in the host frame: a white panel with the home
 // picture centred in it. One view per module: made on the first show, handed
-// to the host again on later ones, made anew after it was destroyed.
+// to the host again on later ones, made anew once it was closed.
 #include "filing/MainViewDecisions.h"
 #include "ui/DKDJCustomForm.h"
 
@@ -12,7 +12,7 @@ public:
     TQuorPanel* PnlMain = nullptr;
     TPNGImageButton* ImgMain = nullptr;
 
-    // The view while it lives, or nothing.
+    // The view while it lives and is not closing, or nothing.
     static Tfrm_KESTRALOMainView* Current();
     void ResizeMainForm();
 

@@ -1,6 +1,7 @@
 #include "frame/HostBridge.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/ModuleError.h"
@@ -8,6 +9,24 @@
 #include "platform/Form.h"
 
 namespace {
+
+// A window of the host's main frame class that lives in this process: only
+// such a window may be handed one of our addresses to call.
+bool IsOwnMainFrame(HWND window) {
+    if (!window) return false;
+    DWORD process = 0;
+    if (!GetWindowThreadProcessId(window, &process) || process != GetCurrentProcessId()) return false;
+    char name[64] = {};
+    return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpiA(name, kMainFrameClass) == 0;
+}
+
+HWND FindOwnMainFrame() {
+    if (HWND frame = GetMainFrameHandle(); IsOwnMainFrame(frame)) return frame;
+    for (HWND frame = FindWindowExA(nullptr, nullptr, kMainFrameClass, nullptr); frame;
+         frame = FindWindowExA(nullptr, frame, kMainFrameClass, nullptr))
+        if (IsOwnMainFrame(frame)) return frame;
+    return nullptr;
+}
 
 std::string ShortStringText(const unsigned char* field) { return std::string(reinterpret_cast<const char*>(field + 1), field[0]); }
 
@@ -59,8 +78,9 @@ int ExecuteHostFunction(const std::string& subAppCode, const std::string& funcCo
     std::copy(text.begin(), text.end(), buffer.Data());
     char* variable = buffer.Data();
     const int answer = ExecuteFuncEx(subAppCode.c_str(), funcCode.c_str(), &variable);
-    // The host answers through the variable, which it may have pointed elsewhere.
-    text = variable ? std::string(variable) : std::string();
+    // The host answers through the variable, which it may have pointed
+    // elsewhere; an answer that fills the buffer has no zero to stop at.
+    text = variable ? std::string(variable, strnlen(variable, kExecuteFuncBufferSize)) : std::string();
     return answer;
 }
 
@@ -119,8 +139,10 @@ void SendMainFrameText(UINT number, const std::string& text) {
 }
 
 LONG RunInMainThread(MainThreadRoutine routine, void* data) {
-    return static_cast<LONG>(
-        SendMainFrameMessage(host_msg::RunInMainThread, reinterpret_cast<WPARAM>(routine), reinterpret_cast<LPARAM>(data)));
+    HWND frame = FindOwnMainFrame();
+    if (!frame) return -1;
+    return static_cast<LONG>(SendMessageW(frame, host_msg::RunInMainThread, reinterpret_cast<WPARAM>(routine),
+                                          reinterpret_cast<LPARAM>(data)));
 }
 
 void CloseForm(Form* form) {

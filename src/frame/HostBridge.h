@@ -15,7 +15,8 @@ bool FreeLocalBuffer(void* address);
 
 // Runs a host function with an in/out text (system code page). The text must
 // fit the host's buffer with its terminating zero; a longer one is refused
-// with a ModuleError and nothing reaches the host.
+// with a ModuleError and nothing reaches the host. The answer is read up to
+// its first zero, and never past the buffer's size.
 int ExecuteHostFunction(const std::string& subAppCode, const std::string& funcCode, std::string& text);
 
 // Reads a text the host library answers through a caller's buffer.
@@ -47,7 +48,9 @@ void SendMainFrameMessage(UINT message);
 LRESULT SendMainFrameMessage(UINT message, WPARAM first, LPARAM second);
 void SendMainFrameText(UINT number, const std::string& text);
 // Has the host's main thread run `routine(data)` and answers its result; -1
-// (and the routine never runs) when there is no main frame window.
+// (and the routine never runs) when there is no main frame window. Only a
+// window of the main frame's class that belongs to this process is asked:
+// another process's frame would call an address that means nothing there.
 LONG RunInMainThread(MainThreadRoutine routine, void* data);
 
 class Form;

@@ -67,7 +67,8 @@ void AttachServiceLibrary() {
     if (CopyEntriesFromMailbox()) owner = false;
 }
 
-bool LoadServiceLibrary(const std::wstring& rawPath) {
+bool LoadServiceLibrary(const std::wstring& rawPath, bool* failureShown) {
+    if (failureShown) *failureShown = false;
     try {
         if (CopyEntriesFromMailbox()) return true;
         // Blanks around the path would make the file look missing.
@@ -93,6 +94,7 @@ bool LoadServiceLibrary(const std::wstring& rawPath) {
         // Ending the host's process here would lose its unsaved work, so the
         // start-up fails as it does for a library that won't load.
         MessageBoxW(nullptr, L"注册服务组件失败！", L"ServiceLibrary", MB_OK);
+        if (failureShown) *failureShown = true;
         DebugOut(L"LoadServiceLibrary", L"注册服务组件失败！");
         ForgetLibrary();
         return false;

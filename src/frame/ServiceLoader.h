@@ -11,8 +11,10 @@ constexpr const char kServiceMailboxClass[] = "_com.dorvane.servcie.servicelibra
 
 // At module load: take the entry points from another module's mailbox, if any.
 void AttachServiceLibrary();
-// False when the path names no file or the library won't load.
-bool LoadServiceLibrary(const std::wstring& path);
+// False when the path names no file or the library won't load, and when the
+// mailbox can't be registered: the user is then told so by a message box and
+// `failureShown` (when given) is set, so that the caller shows nothing more.
+bool LoadServiceLibrary(const std::wstring& path, bool* failureShown = nullptr);
 // At module unload. Only the module that loaded the library frees it.
 void UnloadServiceLibrary();
 

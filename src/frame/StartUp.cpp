@@ -13,6 +13,7 @@
 #include "frame/ServiceLoader.h"
 #include "platform/Application.h"
 #include "platform/GdiPlus.h"
+#include "platform/Guarded.h"
 #include "platform/HintWindow.h"
 #include "platform/Menu.h"
 #include "platform/ModuleWindow.h"
@@ -45,6 +46,28 @@ bool HandConfigToFactory(const std::wstring& folder, const std::string& configTe
     return false;
 }
 
+// Takes back, when the start-up fails on any path, the service library that
+// this start-up loaded: left loaded, its factory would make the next start-up
+// skip the configuration that was never handed over.
+class StartUpAttempt {
+public:
+    StartUpAttempt() : ownedBefore_(OwnsServiceLibrary()) {}
+    ~StartUpAttempt() {
+        if (succeeded_ || ownedBefore_ || !OwnsServiceLibrary()) return;
+        Guarded(L"InitSubApp", [] {
+            ClearServiceCaches();
+            UnloadServiceLibrary();
+        });
+    }
+    StartUpAttempt(const StartUpAttempt&) = delete;
+    StartUpAttempt& operator=(const StartUpAttempt&) = delete;
+    void Succeeded() { succeeded_ = true; }
+
+private:
+    bool ownedBefore_;
+    bool succeeded_ = false;
+};
+
 }  // namespace
 
 ServiceMechanismState& ServiceMechanism() { return mechanism; }
@@ -66,7 +89,10 @@ bool InitServiceLib() {
             ShowHostMessage(std::wstring(L"初始化服务组件出错，解析") + kProduct + L"服务配置文件出错。");
             return false;
         }
-        if (!LoadServiceLibrary(folder + L"ServiceLibrary.dll")) {
+        bool failureShown = false;
+        if (!LoadServiceLibrary(folder + L"ServiceLibrary.dll", &failureShown)) {
+            // The loader has told the user already: one message is enough.
+            if (failureShown) return false;
             LogError(FromAnsi(HostSubAppPath(kServiceSubApp)) + L"ServiceLibrary.dll" + L"dll路径有误或者文件不存在");
             ShowHostMessage(std::wstring(L"初始化服务组件失败，请检查") + kProduct + L"是否正确安装！");
             return false;
@@ -79,10 +105,12 @@ bool InitServiceLib() {
 }
 
 bool RunInitSubApp() {
+    StartUpAttempt attempt;
     if (!InitServiceLib()) return false;
     GetServiceFactory()->SetBusinessCode(L"GRSDS");
     std::string text;
     ExecuteHostFunction(kServiceSubApp, "93100-04-09-00-00", text);
+    attempt.Succeeded();
     return true;
 }
 
@@ -98,21 +126,30 @@ void ModuleInitialize() {
     InitModuleFormatSettings();
 }
 
-void ModuleFinalize(bool processEnding) {
-    if (!processEnding) {
-        // Pages first: their destroy handlers still talk to the host.
-        App().FreeForms();
-        DestroyModuleWindow();
-        PopupMenu::UnregisterMenuWindowClass();
-        DestroyHintWindow();
-        UnregisterKestralWindowClasses();
-        ShutdownGdiPlus();
-    } else {
-        App().AbandonOwnedComponents();
-    }
+void ModuleUnload() {
+    // Pages first: their destroy handlers still talk to the host and log
+    // through the service library.
+    App().FreeForms();
+    DestroyModuleWindow();
+    PopupMenu::UnregisterMenuWindowClass();
+    DestroyHintWindow();
+    UnregisterKestralWindowClasses();
+    ShutdownGdiPlus();
+    ClearServiceCaches();
+    UnloadServiceLibrary();
+}
+
+void ModuleDetach() {
+    // Whatever the host left open without FreeDLLProc is forgotten, not
+    // freed: freeing it would destroy windows and call the host.
+    App().AbandonOwnedComponents();
     if (mechanism.appHandleSaved) App().SetHandle(mechanism.savedAppHandle);
     mechanism = ServiceMechanismState{};
     ClearModuleFormatSettings();
-    ClearServiceCaches(processEnding);
-    if (!processEnding) UnloadServiceLibrary();
+    ClearServiceCaches(true);
+}
+
+void ModuleFinalize(bool processEnding) {
+    if (!processEnding) ModuleUnload();
+    ModuleDetach();
 }

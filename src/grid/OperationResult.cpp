@@ -5,9 +5,11 @@
 #include "contracts/ComPtr.h"
 #include "frame/Logging.h"
 #include "frame/ServiceAccess.h"
+#include "platform/Guarded.h"
 
 namespace {
 
+constexpr wchar_t kRoutine[] = L"ShowOperationResult";
 constexpr int kReportFileResult = 2;
 constexpr wchar_t kPleaseSelect[] = L"－请选择－";
 
@@ -51,17 +53,20 @@ bool IsBlank(wchar_t c) { return c <= L' '; }
 }  // namespace
 
 void ShowOperationResult(const std::wstring& title, IOperationResult* result, const std::wstring& buttonCaption) {
-    if (!result) return;
-    const std::wstring text = ResultText(*result);
-    if (text.empty()) return;
-    if (result->GetResultKind() != kReportFileResult) {
-        ShowPlainMessage(text);
-        return;
-    }
-    // The viewer has shown the report by the time it returns, so deleting
-    // it here can't pull it from under the user.
-    ShowReportFile(text, buttonCaption, title);
-    DeleteFileW(text.c_str());
+    Guarded(kRoutine, [&] {
+        if (!result) return;
+        const std::wstring text = ResultText(*result);
+        if (text.empty()) return;
+        if (result->GetResultKind() != kReportFileResult) {
+            ShowPlainMessage(text);
+            return;
+        }
+        // The viewer has shown the report by the time it returns, so deleting
+        // it here can't pull it from under the user; a viewer that can't be
+        // had (the message service refused, say) must not leave it behind.
+        Guarded(kRoutine, [&] { ShowReportFile(text, buttonCaption, title); });
+        DeleteFileW(text.c_str());
+    });
 }
 
 std::wstring AddPleaseSelectItem(const std::wstring& items) {

@@ -9,8 +9,8 @@
 // viewer shows it and the file is deleted afterwards (even when the viewer
 // can't be had: the report is a scratch file nobody else reads). Any other
 // kind shows its text as a plain message. An empty text, or no result, shows
-// nothing. Host failures are logged as "[ShowOperationResult]..." and never
-// raise.
+// nothing. Failures, the message service that can't be had among them, are
+// logged as "[ShowOperationResult]..." and never raise.
 void ShowOperationResult(const std::wstring& title, IOperationResult* result, const std::wstring& buttonCaption);
 
 // The choose-one entry in front of CR LF separated combo items; items made of

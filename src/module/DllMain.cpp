@@ -1,28 +1,33 @@
-// The library's load and detach.
+// The library's load and detach. Both run under the loader lock: the unload
+// work that talks to windows, GDI+ or other libraries runs earlier, in
+// FreeDLLProc, which the host calls before it frees the library.
 #include <windows.h>
 
 #include "frame/StartUp.h"
 #include "platform/Application.h"
+#include "platform/Guarded.h"
 
 namespace {
 Application* savedApplication = nullptr;
 }
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     switch (reason) {
         case DLL_PROCESS_ATTACH:
-            DisableThreadLibraryCalls(instance);
-            ModuleInitialize();
-            savedApplication = Application::Current();
-            break;
+            // A module that could not take its start state refuses to load.
+            return Guarded(L"DllMain", FALSE, [&] {
+                DisableThreadLibraryCalls(instance);
+                ModuleInitialize();
+                savedApplication = Application::Current();
+                return TRUE;
+            });
         case DLL_PROCESS_DETACH:
-            // A non-null `reserved` means the process is ending: its other
-            // libraries may be gone already, so nothing is unloaded by hand.
-            ModuleFinalize(reserved != nullptr);
-            Application::SetCurrent(savedApplication);
-            break;
+            Guarded(L"DllMain", [] {
+                ModuleDetach();
+                Application::SetCurrent(savedApplication);
+            });
+            return TRUE;
         default:
-            break;
+            return TRUE;
     }
-    return TRUE;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every page the host embeds in its main frame: host context,
 // host skin, the host's messages to the page, the help key, the
-// page-destroyed notice.
+// page-destroyed notice. Made with NewForm (ui/MainThreadForms.h) and shown
+// modally with ShowModal: both run on the host's main thread, from any thread.
 //
 // The page handlers (FormCreate, FormShow, FormClose, FormResize, FormDestroy,
 // FormKeyDown) are virtual: a derived page's handler runs in place of the
@@ -22,6 +23,10 @@ public:
     // What the host gets from ModuleFormShowProc; the destroy notice names
     // the same address.
     ModulePageForm* HostIdentity();
+
+    // The modal show on the main thread (from another thread through it);
+    // answers the modal result.
+    int ShowModal();
 
     virtual void ApplySkin();
     virtual void HostNotify() {}

@@ -7,17 +7,24 @@
 
 namespace {
 
+// What our routines answer to 0x556 once they have run. A frame that did not
+// run the routine answers something else (a window that ignores the message
+// answers 0), and the step then counts as not done.
+constexpr LONG kStepRan = 0x556;
+
 struct CreateStep {
     std::unique_ptr<Form> form;
     Component* owner = nullptr;
     Form* result = nullptr;
     std::exception_ptr error;
+    bool ran = false;
 };
 
 struct FormStep {
     Form* form = nullptr;
     int result = 0;
     std::exception_ptr error;
+    bool ran = false;
 };
 
 // The steps themselves; each runs on the main thread.
@@ -65,6 +72,7 @@ void Free(FormStep& step) {
 struct WorkStep {
     const std::function<void()>* work = nullptr;
     std::exception_ptr error;
+    bool ran = false;
 };
 
 void Work(WorkStep& step) {
@@ -75,18 +83,23 @@ void Work(WorkStep& step) {
     }
 }
 
+// Each step catches its own failures; they travel back in the step.
 template <class Step, void (*Run)(Step&)>
-LONG __stdcall OnHostThread(void* data) {
-    Run(*static_cast<Step*>(data));
-    return 0;
+LONG __stdcall OnHostThread(void* data) noexcept {
+    auto& step = *static_cast<Step*>(data);
+    Run(step);
+    step.ran = true;
+    return kStepRan;
 }
 
 template <class Step, void (*Run)(Step&)>
 void RunStep(Step& step) {
     if (OnMainThread()) {
         Run(step);
-    } else if (RunInMainThread(&OnHostThread<Step, Run>, &step) == -1) {
-        throw ModuleError(L"找不到主程序窗口，无法在主线程中处理窗体");
+    } else {
+        const LONG answer = RunInMainThread(&OnHostThread<Step, Run>, &step);
+        if (answer == -1) throw ModuleError(L"找不到主程序窗口，无法在主线程中处理窗体");
+        if (answer != kStepRan || !step.ran) throw ModuleError(L"主程序窗口没有在主线程中处理窗体");
     }
     if (step.error) std::rethrow_exception(step.error);
 }

@@ -2,8 +2,9 @@
 // Form work that must run on the host's main thread: creating, showing
 // modally and freeing. On another thread the step is handed to the main
 // thread through the host's main frame (message 0x556), and the caller waits.
-// Without a main frame window such a call is refused with a ModuleError, and
-// no half-built form is left behind.
+// Without a main frame window of this process, or when the frame answers that
+// it did not run the step, the call is refused with a ModuleError, and no
+// half-built form is left behind.
 #include <functional>
 #include <memory>
 #include <utility>

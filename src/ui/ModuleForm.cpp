@@ -22,6 +22,8 @@ void ModuleForm::DoShow() {
 void ModuleForm::DoClose(CloseAction& action) {
     FormClose(action);
     Form::DoClose(action);
+    // The form frees itself on this action (Form::Close, the end of a modal show).
+    if (action == CloseAction::Free) closing_ = true;
 }
 
 void ModuleForm::DoDestroy() {

@@ -14,6 +14,10 @@ class ModuleForm : public Form {
 public:
     using Form::Form;
 
+    // Closed with the action to free it: the form goes after the current
+    // message and must not be shown again meanwhile.
+    bool Closing() const { return closing_; }
+
 protected:
     virtual void FormCreate() {}
     virtual void FormShow() {}
@@ -28,4 +32,7 @@ protected:
     void DoClose(CloseAction& action) override;
     void DoDestroy() override;
     void KeyDown(WORD& key, ShiftState shift) override;
+
+private:
+    bool closing_ = false;
 };

@@ -19,6 +19,9 @@ struct PageExportOptions {
 };
 
 // Answers TRUE when the page was handed to the host. `page` makes (or finds)
-// the page; it runs after the application window was taken over.
+// the page; it runs after the application window was taken over. A page the
+// host refuses (ModuleFormShowProc answers false) is freed and the export
+// answers FALSE. Nothing leaves by exception: a failure is logged as
+// "[export name]message" (not at all with `silentHandOver`).
 BOOL RunPageExport(const wchar_t* exportName, HWND appHandle, LONG_PTR hostValue, char** paramText,
                    const PageExportOptions& options, const std::function<Tfrm_Custom*()>& page);

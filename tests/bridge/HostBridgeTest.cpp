@@ -10,6 +10,8 @@
 #include "platform/Application.h"
 #include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
+#include "support/Waiting.h"
+#include "ui/MainThreadForms.h"
 
 namespace {
 
@@ -17,6 +19,78 @@ LONG __stdcall RecordThread(void* data) {
     *static_cast<DWORD*>(data) = GetCurrentThreadId();
     return 77;
 }
+
+// Another host process on the same desktop, with a window of the main
+// frame's class (this program started in its helper mode, see Main.cpp).
+class ForeignMainFrame {
+public:
+    ForeignMainFrame() {
+        const std::string suffix = std::to_string(GetCurrentProcessId());
+        const std::string readyName = "KestralForeignFrameReady" + suffix;
+        const std::string quitName = "KestralForeignFrameQuit" + suffix;
+        ready_ = CreateEventA(nullptr, TRUE, FALSE, readyName.c_str());
+        quit_ = CreateEventA(nullptr, TRUE, FALSE, quitName.c_str());
+        wchar_t program[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, program, MAX_PATH);
+        std::wstring command = L"\"" + std::wstring(program) + L"\" --foreign-main-frame " + Utf16(readyName) + L" " +
+                               Utf16(quitName);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
+            started_ = WaitForSingleObject(ready_, 30000) == WAIT_OBJECT_0;
+    }
+    ~ForeignMainFrame() {
+        SetEvent(quit_);
+        if (process_.hProcess) {
+            WaitForSingleObject(process_.hProcess, 10000);
+            CloseHandle(process_.hProcess);
+            CloseHandle(process_.hThread);
+        }
+        CloseHandle(ready_);
+        CloseHandle(quit_);
+    }
+    ForeignMainFrame(const ForeignMainFrame&) = delete;
+    ForeignMainFrame& operator=(const ForeignMainFrame&) = delete;
+
+    bool Started() const { return started_; }
+    HWND Window() const {
+        for (HWND frame = FindWindowExA(nullptr, nullptr, kMainFrameClass, nullptr); frame;
+             frame = FindWindowExA(nullptr, frame, kMainFrameClass, nullptr)) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(frame, &process);
+            if (process == process_.dwProcessId) return frame;
+        }
+        return nullptr;
+    }
+
+private:
+    HANDLE ready_ = nullptr;
+    HANDLE quit_ = nullptr;
+    PROCESS_INFORMATION process_{};
+    bool started_ = false;
+};
+
+// A window of the main frame's class in this process that runs no routine:
+// it answers 0x556 as any window answers a message it does not know.
+class DeafMainFrame {
+public:
+    DeafMainFrame() {
+        WNDCLASSA frameClass{};
+        frameClass.lpfnWndProc = DefWindowProcA;
+        frameClass.hInstance = GetModuleHandleW(nullptr);
+        frameClass.lpszClassName = kMainFrameClass;
+        RegisterClassA(&frameClass);
+        window = CreateWindowA(kMainFrameClass, "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                               frameClass.hInstance, nullptr);
+    }
+    ~DeafMainFrame() {
+        DestroyWindow(window);
+        UnregisterClassA(kMainFrameClass, GetModuleHandleW(nullptr));
+    }
+    DeafMainFrame(const DeafMainFrame&) = delete;
+    DeafMainFrame& operator=(const DeafMainFrame&) = delete;
+    HWND window = nullptr;
+};
 
 }  // namespace
 
@@ -43,6 +117,17 @@ TEST(HostBridge, ExecuteHostFunctionPassesTheTextAndReadsTheAnswerWhole) {
     text = "in";
     ExecuteHostFunction("93", "F", text);
     EXPECT_EQ(text, answer);
+}
+
+TEST(HostBridge, AnAnswerFillingTheWholeBufferIsReadNoFurther) {
+    StandIn_Reset();
+    const std::string answer(kExecuteFuncBufferSize, 'b');
+    StandIn_SetText("FuncAnswer", answer.c_str());
+    StandIn_SetValue("FuncAnswerUnterminated", 1);
+    std::string text = "in";
+    ExecuteHostFunction("93", "F", text);
+    EXPECT_EQ(text.size(), answer.size());
+    EXPECT_EQ(text.find_first_not_of('b'), std::string::npos);
 }
 
 TEST(HostBridge, ExecuteHostFunctionRefusesATextTooLongForTheBuffer) {
@@ -113,4 +198,62 @@ TEST(HostBridge, RunInMainThreadRunsTheRoutineOnTheFramesThread) {
     worker.join();
     EXPECT_EQ(answer, 77);
     EXPECT_EQ(ranOn, GetCurrentThreadId());
+}
+
+TEST(HostBridge, RoutinesGoOnlyToAMainFrameOfThisProcess) {
+    StandIn_Reset();
+    ForeignMainFrame foreign;
+    ASSERT_TRUE(foreign.Started());
+    ASSERT_NE(foreign.Window(), nullptr);
+    HWND notAFrame = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    DWORD ranOn = 0;
+    const struct {
+        const char* what;
+        HWND named;  // what the host library answers as its main frame
+    } refused[] = {
+        {"found by its class alone", nullptr},
+        {"named, but of another process", foreign.Window()},
+        {"named, ours, but of another class", notAFrame},
+    };
+    for (const auto& c : refused) {
+        StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(c.named));
+        EXPECT_EQ(RunInMainThread(RecordThread, &ranOn), -1) << c.what;
+    }
+    EXPECT_EQ(ranOn, 0u);
+
+    // Beside all of them, our own frame is found by its class.
+    TestMainFrame own;
+    EXPECT_EQ(RunInMainThread(RecordThread, &ranOn), 77);
+    EXPECT_EQ(ranOn, GetCurrentThreadId());
+    DestroyWindow(notAFrame);
+}
+
+TEST(HostBridge, FormStepsTheFrameDidNotRunAreRefused) {
+    StandIn_Reset();
+    DeafMainFrame deaf;
+    StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(deaf.window));
+    Form* made = NewForm<Form>(&App());
+    std::atomic<int> refusals{0};
+    std::atomic<bool> done{false};
+    Form* createdByWorker = nullptr;
+    std::thread worker([&] {
+        const auto refusedWith = [&](auto&& step) {
+            try {
+                step();
+            } catch (const ModuleError&) {
+                ++refusals;
+            }
+        };
+        refusedWith([&] { createdByWorker = NewForm<Form>(&App()); });
+        refusedWith([&] { ShowModalOnMainThread(made); });
+        refusedWith([&] { FreeFormOnMainThread(made); });
+        done = true;
+    });
+    EXPECT_TRUE(PumpUntil([&] { return done.load(); }));
+    worker.join();
+    EXPECT_EQ(refusals.load(), 3);
+    EXPECT_EQ(createdByWorker, nullptr);
+    ASSERT_EQ(App().Components().size(), 1u);
+    EXPECT_FALSE(made->Visible());
+    FreeFormOnMainThread(made);
 }

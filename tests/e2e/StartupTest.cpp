@@ -2,7 +2,9 @@
 // against the stand-in host library and service library.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "contracts/ModuleExports.h"
 #include "host/configtool/ConfigWriter.h"
@@ -30,6 +32,22 @@ bool MailboxExists() {
     return GetClassInfoA(GetModuleHandleW(nullptr), kMailbox, &info) != 0;
 }
 
+// The text of a message box: its static control that has one.
+BOOL CALLBACK TakeStaticText(HWND child, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(child, name, 16);
+    if (lstrcmpiW(name, L"Static") != 0 || GetWindowTextLengthW(child) == 0) return TRUE;
+    wchar_t text[256] = {};
+    GetWindowTextW(child, text, 256);
+    *reinterpret_cast<std::wstring*>(found) = text;
+    return FALSE;
+}
+std::wstring MessageBoxText(HWND box) {
+    std::wstring text;
+    EnumChildWindows(box, TakeStaticText, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
 // What the host log held when the module showed its last message.
 std::vector<std::wstring> traceAtMessage;
 StandInServices* servicesForHook = nullptr;
@@ -47,7 +65,7 @@ protected:
         StandIn_SetText("SubAppPath:93", Ansi(subApp).c_str());
     }
     void TearDown() override {
-        for (auto it = modules.rbegin(); it != modules.rend(); ++it) FreeLibrary(*it);
+        for (auto it = modules.rbegin(); it != modules.rend(); ++it) UnloadAsTheHost(*it);
         servicesForHook = nullptr;
     }
 
@@ -66,8 +84,13 @@ protected:
         return module;
     }
     HMODULE LoadModule() { return LoadModule(BinDir() + L"vxKESTRALOView.dll"); }
-    void Unload(HMODULE module) {
+    // As the host unloads a module: FreeDLLProc, then the library goes.
+    static void UnloadAsTheHost(HMODULE module) {
+        Export<FreeDLLProcProc>(module, "FreeDLLProc")(0, 0);
         FreeLibrary(module);
+    }
+    void Unload(HMODULE module) {
+        UnloadAsTheHost(module);
         std::erase(modules, module);
     }
     template <class Proc>
@@ -128,11 +151,65 @@ TEST_F(Startup, FactoryRefusingTheConfigurationShowsItsOwnErrorAfterTheLogRecord
     EXPECT_EQ(WithPrefix(traceAtMessage, L"TraceError"),
               (std::vector<std::wstring>{L"TraceError\t服务工厂加载代扣代缴配置信息失败\t\t0"}));
     EXPECT_TRUE(WithPrefix(HostLog(), L"ExecuteFuncEx").empty());
+}
 
-    // The library stays: a second call finds the factory and goes on.
-    services->FailOn(L"");
-    StandIn_ClearLog();
-    EXPECT_TRUE(Init(module));
+TEST_F(Startup, AFailedStartUpLeavesNothingAndTheNextCallRunsItWhole) {
+    InstallLibrary();
+    WriteConfig();
+    const wchar_t* refusals[] = {L"LoadServiceConfig", L"ServiceFactory"};
+    for (const wchar_t* refusal : refusals) {
+        services->ClearRecords();
+        StandIn_ClearLog();
+        HMODULE module = LoadModule();
+        services->FailOn(refusal);
+        EXPECT_FALSE(Init(module)) << refusal;
+        EXPECT_FALSE(MailboxExists()) << refusal;
+
+        services->FailOn(L"");
+        services->ClearRecords();
+        StandIn_ClearLog();
+        EXPECT_TRUE(Init(module)) << refusal;
+        const std::vector<std::wstring> calls = services->Calls();
+        EXPECT_EQ(WithPrefix(calls, L"LoadServiceConfig"),
+                  (std::vector<std::wstring>{L"LoadServiceConfig\t" + subApp + L"\t[Services]\\r\\nGlobalAccess=1\\r\\n"}))
+            << refusal;
+        EXPECT_EQ(WithPrefix(calls, L"SetBusinessCode").size(), 1u) << refusal;
+        EXPECT_EQ(HostLog(), (std::vector<std::wstring>{L"ExecuteFuncEx\t93\t93100-04-09-00-00\t"})) << refusal;
+        EXPECT_TRUE(MailboxExists()) << refusal;
+        Unload(module);
+    }
+}
+
+TEST_F(Startup, AMailboxThatCannotBeRegisteredShowsItsOneMessage) {
+    InstallLibrary();
+    WriteConfig();
+    // Another module takes the mailbox's name while this one loads the library.
+    auto takeName = reinterpret_cast<void(__stdcall*)(const char*)>(
+        GetProcAddress(GetModuleHandleW((subApp + L"ServiceLibrary.dll").c_str()), "StandIn_RegisterClassOnAppHandle"));
+    ASSERT_NE(takeName, nullptr);
+    takeName(kMailbox);
+
+    // The loader's own message box, answered as the user answers it.
+    std::atomic<bool> stop{false};
+    std::vector<std::wstring> boxTexts;
+    std::thread user([&] {
+        while (!stop) {
+            if (HWND box = FindWindowW(L"#32770", L"ServiceLibrary")) {
+                boxTexts.push_back(MessageBoxText(box));
+                SendMessageW(box, WM_COMMAND, IDOK, 0);
+                while (IsWindow(box) && !stop) Sleep(5);
+            }
+            Sleep(5);
+        }
+    });
+    HMODULE module = LoadModule();
+    const BOOL started = Init(module);
+    stop = true;
+    user.join();
+    takeName("");
+
+    EXPECT_FALSE(started);
+    EXPECT_EQ(boxTexts, std::vector<std::wstring>{L"注册服务组件失败！"});
     EXPECT_TRUE(WithPrefix(HostLog(), L"InfoMsgBox").empty());
 }
 

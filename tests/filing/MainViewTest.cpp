@@ -17,6 +17,10 @@ BOOL __stdcall RecordShow(LONG_PTR, ModulePageForm* form, const char*) {
     shown.push_back(form);
     return TRUE;
 }
+BOOL __stdcall RecordAndRefuse(LONG_PTR, ModulePageForm* form, const char*) {
+    shown.push_back(form);
+    return FALSE;
+}
 
 class HomeView : public testing::Test {
 protected:
@@ -68,4 +72,37 @@ TEST_F(HomeView, PicturePlacedWhenThePanelIsSized) {
     ASSERT_EQ(view->PnlMain->Height(), 400);
     EXPECT_EQ(view->ImgMain->Left(), 133);
     EXPECT_EQ(view->ImgMain->Top(), 69);
+}
+
+TEST_F(HomeView, AViewTheHostClosedIsNeverHandedOverAgain) {
+    ASSERT_TRUE(Show());
+    SendMessageW(shown[0]->window, host_msg::Close, 0, 0);
+    // The host asks again before the closed view has been freed.
+    ASSERT_TRUE(Show());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[1], shown[0]);
+    PumpMessages();
+    EXPECT_EQ(App().Components().size(), 1u);
+    ASSERT_NE(Tfrm_KESTRALOMainView::Current(), nullptr);
+    EXPECT_EQ(Tfrm_KESTRALOMainView::Current()->HostIdentity(), shown[1]);
+    EXPECT_TRUE(IsWindow(shown[1]->window));
+}
+
+TEST_F(HomeView, AViewTheHostRefusesIsFreedAndTheExportAnswersFalse) {
+    // Refused when new, and refused when shown again.
+    for (const bool shownBefore : {false, true}) {
+        if (shownBefore) ASSERT_TRUE(Show());
+        shown.clear();
+        frame.texts.clear();
+        StandIn_SetShowProc(RecordAndRefuse);
+        EXPECT_FALSE(Show()) << shownBefore;
+        StandIn_SetShowProc(RecordShow);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(App().Components().empty()) << shownBefore;
+        EXPECT_EQ(Tfrm_KESTRALOMainView::Current(), nullptr);
+        // The host hears of it as of any page that goes.
+        ASSERT_EQ(frame.texts.size(), 1u) << shownBefore;
+        EXPECT_EQ(frame.texts[0].second,
+                  "|" + std::to_string(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(shown[0]))));
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frame/StartUp.h"
+#include "platform/ModuleError.h"
 #include "platform/Application.h"
 #include "common/ServicesFixture.h"
 
@@ -68,6 +69,18 @@ TEST_F(ExportsWithServices, GetServiceClassAsksTheRegistry) {
     EXPECT_EQ(error.Value(), L"");
     EXPECT_EQ(GetServiceClass_50F165E61988(L"Missing", &error.text), 0);
     EXPECT_EQ(error.Value(), L"Missing服务不存在或尚未注册！");
+}
+
+TEST_F(ExportsWithServices, AFailingStartOrFinishProcedureIsLoggedUnderItsExport) {
+    auto& state = ServiceMechanism();
+    state.startProcedures = {[] { throw ModuleError(L"启动过程失败"); }};
+    state.finishProcedures = {[] { throw ModuleError(L"结束过程失败"); }};
+    ServicesInit_50F165E61988(L"SERVICEDLL=C:\\lib\\Services.dll");
+    ServicesFinal_50F165E61988();
+    EXPECT_EQ(WithPrefix(services.Trace(), L"TraceErrorW"),
+              (std::vector<std::wstring>{L"TraceErrorW\t[ServicesInit_50F165E61988]启动过程失败\t\t0",
+                                         L"TraceErrorW\t[ServicesFinal_50F165E61988]结束过程失败\t\t0"}));
+    state = ServiceMechanismState{};
 }
 
 TEST_F(ExportsWithServices, ChannelFlagWrittenIntoTheCallersText) {

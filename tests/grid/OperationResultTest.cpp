@@ -100,6 +100,21 @@ TEST_F(ResultDisplay, MessageServiceFailureIsLoggedNotRaised) {
               std::vector<std::wstring>{L"TraceErrorW\t[ShowOperationResult]显示提示失败\t\t-2147467259"});
 }
 
+TEST_F(ResultDisplay, WithoutTheMessageServiceNothingRaisesAndTheReportStillGoes) {
+    services.FailOn(L"GetUIService");
+    TempDir folder;
+    const std::wstring path = folder.Path() + L"report.txt";
+    WriteBytes(path, "report");
+    FakeResult report(2, path);
+    FakeResult plain(0, L"保存成功");
+    EXPECT_NO_THROW(ShowOperationResult(L"申报结果", &report, L"返回"));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_NO_THROW(ShowOperationResult(L"保存", &plain, L"关闭"));
+    EXPECT_TRUE(UiCalls().empty());
+    EXPECT_EQ(WithPrefix(services.Trace(), L"TraceErrorW"),
+              std::vector<std::wstring>(2, L"TraceErrorW\t[ShowOperationResult]取界面服务失败！\t\t0"));
+}
+
 TEST(PleaseSelectItem, ComesFirstAndStandsAloneBeforeBlankItems) {
     const struct {
         const wchar_t* items;

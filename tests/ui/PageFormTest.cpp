@@ -2,15 +2,18 @@
 // what the host's main frame received.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "host/modulelib/StandInModuleLib.h"
 #include "platform/AnsiText.h"
 #include "platform/Application.h"
 #include "platform/ModuleError.h"
+#include "platform/Timer.h"
 #include "support/InMainFrame.h"
 #include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
+#include "support/Waiting.h"
 #include "ui/CustomFormEx.h"
 #include "ui/MainThreadForms.h"
 
@@ -171,6 +174,38 @@ TEST_F(Pages, CreatedFromAWorkerThreadOnTheMainThread) {
         Sleep(1);
     }
     closer.join();
+}
+
+TEST_F(Pages, ShownModallyFromAWorkerThreadOnTheMainThread) {
+    RecordingPage* page = NewPage();
+    std::atomic<int> result{-1};
+    // The modal loop runs inside the main thread's pump: a timer of the
+    // module answers the page from there.
+    Timer closer(nullptr);
+    closer.SetInterval(10);
+    closer.OnTimer = [&](Timer* timer) {
+        if (!page->Modal() || !IsWindowVisible(page->Handle())) return;
+        page->SetModalResult(modal::Ok);
+        timer->SetEnabled(false);
+    };
+    std::atomic<DWORD> workerId{0};
+    std::thread worker([&] {
+        workerId = GetCurrentThreadId();
+        result = page->ShowModal();
+    });
+    const auto returned = [&] { return result.load() != -1; };
+    const bool answered = PumpUntil(returned);
+    if (!answered) {
+        // A loop on the worker's own thread waits for a message of its own,
+        // and ends by talking to the page's thread: that one keeps pumping.
+        PostThreadMessageW(workerId, WM_NULL, 0, 0);
+        PumpUntil(returned);
+    }
+    worker.join();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(result.load(), modal::Ok);
+    PumpMessages();
+    EXPECT_TRUE(App().Components().empty());  // a page frees itself once closed
 }
 
 TEST_F(Pages, WithoutAMainFrameAWorkerIsRefusedAndNothingIsLeft) {
