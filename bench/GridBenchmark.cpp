@@ -494,26 +494,19 @@ struct SortFigures {
 double SortValue(const BenchRow& row, double) { return row.amount; }
 std::wstring SortValue(const BenchRow& row, const std::wstring&) { return row.name; }
 
+double FromVariant(const VARIANT& value, double) { return VariantToDouble(value); }
+std::wstring FromVariant(const VARIANT& value, const std::wstring&) { return VariantToText(value); }
+
 // Values read through the value object, as the grid reads them.
-std::vector<double> ReadOut(const std::vector<BenchRow>& rows, const char* key, double) {
+template <class Value>
+std::vector<Value> ReadOut(const std::vector<BenchRow>& rows, const char* key) {
     BenchValues values;
-    std::vector<double> out;
+    std::vector<Value> out;
     out.reserve(rows.size());
     for (const BenchRow& row : rows) {
         VariantHolder value;
         values.GetValue(const_cast<BenchRow*>(&row), key, value.Put());
-        out.push_back(VariantToDouble(value.Get()));
-    }
-    return out;
-}
-std::vector<std::wstring> ReadOut(const std::vector<BenchRow>& rows, const char* key, const std::wstring&) {
-    BenchValues values;
-    std::vector<std::wstring> out;
-    out.reserve(rows.size());
-    for (const BenchRow& row : rows) {
-        VariantHolder value;
-        values.GetValue(const_cast<BenchRow*>(&row), key, value.Put());
-        out.push_back(VariantToText(value.Get()));
+        out.push_back(FromVariant(value.Get(), Value()));
     }
     return out;
 }
@@ -526,7 +519,7 @@ SortFigures MeasureSort(OurGrid& grid, const std::vector<BenchRow>& rows, int co
     f.grid = Time([&] { grid.FillAndPaint(); }, [&] { grid.ClickHeader(column); });
     grid.Paint();
     std::vector<Value> values;
-    f.floor = Time([&] { values = ReadOut(rows, kColumns[column].key, Value()); },
+    f.floor = Time([&] { values = ReadOut<Value>(rows, kColumns[column].key); },
                    [&] { std::stable_sort(values.begin(), values.end()); });
     const std::vector<const BenchRow*> order = grid.Order();
     f.sameOrder = order.size() == values.size();
