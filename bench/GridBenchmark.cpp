@@ -1,14 +1,18 @@
 // How the list grid's cost grows with its rows, measured beside the system's
-// list view in virtual mode (LVS_OWNERDATA) with the same rows, columns, font
-// and window size. Both read every cell through the same value object.
+// list view in virtual mode (LVS_OWNERDATA) with the same rows, columns, font,
+// window width, row height and page of rows. Both read every cell through the
+// same value object.
 //
 // Prints, for 1,000 and 100,000 rows: refresh and first paint, one page of
-// scrolling, a header-click sort (ours only); then painting at 100,000 rows
-// against 1,000, and the grid's heap bytes per row beyond the row objects.
+// scrolling and a repaint, per paint and per visible cell; a header-click sort
+// (ours only) against a plain stable sort of the same values already read out;
+// painting at 100,000 rows against 1,000; and the heap bytes per row of both.
+// Every time is the minimum, median and maximum over the runs.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
@@ -28,6 +32,7 @@ constexpr int kWidth = 900;
 constexpr int kHeight = 600;
 constexpr int kRepeats = 9;
 constexpr int kPages = 20;
+constexpr double kSortTarget = 2.0;
 
 // ---- rows and their values --------------------------------------------------------------------------------
 
@@ -53,11 +58,15 @@ struct BenchRow final : IUnknown {
     wchar_t name[12] = {};
 };
 
+// Values read by both controls, so that a paint's work can be checked.
+std::size_t valuesRead = 0;
+
 // Reads a BenchRow's fields as the screens' value objects read theirs:
 // numbers as numbers, texts as new BSTRs.
 class BenchValues final : public PropValueObjectBase {
 public:
     void __stdcall GetValue(RowRef row, const wchar_t* key, VARIANT* value) override {
+        ++valuesRead;
         VariantInit(value);
         const auto* r = static_cast<const BenchRow*>(row);
         if (!r || !key) {
@@ -96,6 +105,9 @@ const ColumnSpec kColumns[] = {{L"序号", L"ID", 80, sortkinds::Numeric},
                                {L"收入额", L"AMOUNT", 140, sortkinds::Numeric},
                                {L"税额", L"TAX", 140, sortkinds::Numeric},
                                {L"备注", L"", 200, sortkinds::NotSortable}};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+constexpr int kAmountColumn = 3;
+constexpr int kNameColumn = 1;
 
 std::vector<BenchRow> MakeRows(int count) {
     std::vector<BenchRow> rows(static_cast<std::size_t>(count));
@@ -134,17 +146,35 @@ void PaintNow(HWND window) {
     GdiFlush();
 }
 
-template <class Work>
-double Median(Work work, int repeats = kRepeats) {
+// Milliseconds over the runs of one measurement.
+struct Stats {
+    double min = 0;
+    double median = 0;
+    double max = 0;
+};
+
+Stats Summarise(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return {times.front(), times[times.size() / 2], times.back()};
+}
+
+// `prepare` runs before each run, untimed.
+template <class Prepare, class Work>
+Stats Time(Prepare prepare, Work work, int runs = kRepeats) {
     std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
+    for (int i = 0; i < runs; ++i) {
+        prepare();
         Pump();
         const double start = Now();
         work();
         times.push_back(Now() - start);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Summarise(std::move(times));
+}
+
+template <class Work>
+Stats Time(Work work, int runs = kRepeats) {
+    return Time([] {}, work, runs);
 }
 
 // Bytes in use on every heap of the process.
@@ -160,6 +190,31 @@ std::size_t HeapBytesInUse() {
         HeapUnlock(heaps[i]);
     }
     return total;
+}
+
+// What one paint shows: the rows' area under the header and the columns in it.
+struct Page {
+    int rowHeight = 0;
+    int rowsHeight = 0;
+    int columns = 0;
+
+    int FullRows() const { return rowsHeight / rowHeight; }
+    // A row cut off at the bottom is painted too.
+    int PaintedRows() const { return (rowsHeight + rowHeight - 1) / rowHeight; }
+    int Cells() const { return PaintedRows() * columns; }
+    bool operator==(const Page& other) const {
+        return rowHeight == other.rowHeight && rowsHeight == other.rowsHeight && columns == other.columns;
+    }
+};
+
+// Columns whose left edge lies inside a client width.
+int ColumnsWithin(int clientWidth) {
+    int left = 0, count = 0;
+    for (const ColumnSpec& spec : kColumns) {
+        if (left < clientWidth) ++count;
+        left += spec.width;
+    }
+    return count;
 }
 
 // ---- our grid ------------------------------------------------------------------------------------------------
@@ -203,35 +258,50 @@ public:
         grid_->Rows.shrink_to_fit();
         grid_->Refresh();
         grid_->EndUpdate();
-        PaintNow(form_.Handle());
+        Paint();
     }
     void FillAndPaint() {
         Fill();
-        PaintNow(form_.Handle());
+        Paint();
     }
+    void Paint() { PaintNow(form_.Handle()); }
     void Repaint() {
         InvalidateRect(Tree().Handle(), nullptr, FALSE);
-        PaintNow(form_.Handle());
+        Paint();
     }
     void Top() {
         grid_->Frame().RangeBar1->SetPosition(0);
-        PaintNow(form_.Handle());
+        Paint();
     }
+    // One page of whole rows, as the list view scrolls.
     void PageDown() {
         RangeBar& bar = *grid_->Frame().RangeBar1;
-        bar.SetPosition(bar.Position() + bar.Window());
-        PaintNow(form_.Handle());
+        bar.SetPosition(bar.Position() + CurrentPage().FullRows() * Tree().DefaultNodeHeight());
+        Paint();
     }
+    // The click alone: its paint comes after.
     void ClickHeader(int column) {
         const HWND tree = Tree().Handle();
         const int x = Tree().Header().ColumnLeftOnClient(column, Tree().OffsetX()) + 20;
         SendMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 5));
         SendMessageW(tree, WM_LBUTTONUP, 0, MAKELPARAM(x, 5));
-        PaintNow(form_.Handle());
     }
-    VirtualTree& Tree() { return *grid_->Frame().vstMain; }
+    // The rows in the tree's order.
+    std::vector<const BenchRow*> Order() {
+        std::vector<const BenchRow*> order;
+        for (unsigned i = 0; i < Tree().RootNodeCount(); ++i)
+            order.push_back(static_cast<const BenchRow*>(Tree().NodeData(Tree().RootChild(i))));
+        return order;
+    }
+    Page CurrentPage() {
+        const RECT client = Tree().ClientRect();
+        return {Tree().DefaultNodeHeight(), static_cast<int>(client.bottom) - Tree().Header().VisibleHeight(),
+                ColumnsWithin(client.right)};
+    }
 
 private:
+    VirtualTree& Tree() { return *grid_->Frame().vstMain; }
+
     const std::vector<BenchRow>& rows_;
     Form form_;
     TQuorPanel* panel_ = nullptr;
@@ -242,7 +312,8 @@ private:
 
 class ListViewGrid {
 public:
-    explicit ListViewGrid(const std::vector<BenchRow>& rows) : rows_(rows) {
+    // Rows as high as `page`'s and a rows' area as tall: the same page.
+    ListViewGrid(const std::vector<BenchRow>& rows, const Page& page) : rows_(rows) {
         WNDCLASSW wc{};
         wc.lpfnWndProc = HostProc;
         wc.hInstance = GetModuleHandleW(nullptr);
@@ -251,9 +322,10 @@ public:
         RegisterClassW(&wc);
         host_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kWidth,
                                 kHeight, nullptr, nullptr, wc.hInstance, this);
-        list_ = CreateWindowExW(0, WC_LISTVIEWW, L"",
-                                WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, 0, kWidth,
-                                kHeight, host_, nullptr, wc.hInstance, nullptr);
+        list_ = CreateWindowExW(
+            0, WC_LISTVIEWW, L"",
+            WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS, 0, 0,
+            kWidth, kHeight, host_, nullptr, wc.hInstance, nullptr);
         SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
         LOGFONTW font{};
         font.lfHeight = -12;
@@ -261,7 +333,7 @@ public:
         wcscpy(font.lfFaceName, L"宋体");
         font_ = CreateFontIndirectW(&font);
         SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-        for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
+        for (int i = 0; i < kColumnCount; ++i) {
             LVCOLUMNW column{};
             column.mask = LVCF_TEXT | LVCF_WIDTH;
             column.pszText = const_cast<wchar_t*>(kColumns[i].caption);
@@ -269,11 +341,13 @@ public:
             SendMessageW(list_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
         }
         values_ = ComPtr<IPropValueObject>(new BenchValues);
+        Match(page);
         Pump();
     }
     ~ListViewGrid() {
         DestroyWindow(host_);
         DeleteObject(font_);
+        if (images_) ImageList_Destroy(images_);
     }
 
     void FillAndPaint() {
@@ -293,13 +367,49 @@ public:
         PaintNow(host_);
     }
     void PageDown() {
+        SendMessageW(list_, LVM_SCROLL, 0, CurrentPage().FullRows() * rowHeight_);
+        PaintNow(host_);
+    }
+    Page CurrentPage() const {
         RECT client;
         GetClientRect(list_, &client);
-        SendMessageW(list_, LVM_SCROLL, 0, client.bottom);
-        PaintNow(host_);
+        return {rowHeight_, static_cast<int>(client.bottom) - HeaderHeight(), ColumnsWithin(client.right)};
     }
 
 private:
+    // A list view's rows are as high as its font or its small images, the
+    // taller: an image list of no images sets the height.
+    void Match(const Page& page) {
+        SendMessageW(list_, LVM_SETITEMCOUNT, 2, 0);
+        for (int imageHeight = page.rowHeight; imageHeight > 0; --imageHeight) {
+            HIMAGELIST images = ImageList_Create(1, imageHeight, ILC_COLOR32, 0, 1);
+            SendMessageW(list_, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+            if (images_) ImageList_Destroy(images_);
+            images_ = images;
+            rowHeight_ = MeasuredRowHeight();
+            if (rowHeight_ <= page.rowHeight) break;
+        }
+        RECT window, client;
+        GetWindowRect(list_, &window);
+        GetClientRect(list_, &client);
+        const int frame = (window.bottom - window.top) - client.bottom;
+        SetWindowPos(list_, nullptr, 0, 0, kWidth, HeaderHeight() + page.rowsHeight + frame,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(list_, LVM_SETITEMCOUNT, 0, 0);
+    }
+    int MeasuredRowHeight() const {
+        RECT first{}, second{};
+        first.left = second.left = LVIR_BOUNDS;
+        SendMessageW(list_, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+        SendMessageW(list_, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+        return static_cast<int>(second.top - first.top);
+    }
+    int HeaderHeight() const {
+        RECT header;
+        GetWindowRect(reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0)), &header);
+        return static_cast<int>(header.bottom - header.top);
+    }
+
     static LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_NCCREATE)
             SetWindowLongPtrW(hwnd, GWLP_USERDATA,
@@ -330,121 +440,211 @@ private:
     HWND host_ = nullptr;
     HWND list_ = nullptr;
     HFONT font_ = nullptr;
+    HIMAGELIST images_ = nullptr;
+    int rowHeight_ = 0;
     ComPtr<IPropValueObject> values_;
 };
 
-// ---- the run -----------------------------------------------------------------------------------------------------
+// ---- painting and scrolling -----------------------------------------------------------------------------------------
 
-struct Figures {
-    double firstPaint = 0;
-    double page = 0;
-    double repaint = 0;
-    double sort = 0;
-    double textSort = 0;
+struct PaintFigures {
+    Page page;
+    Stats firstPaint;
+    Stats scroll;
+    Stats repaint;
+    std::size_t readsPerRepaint = 0;
 };
 
 template <class Grid>
-Figures Measure(Grid& grid) {
-    Figures f;
+PaintFigures MeasurePainting(Grid& grid) {
+    PaintFigures f;
     // Each fill starts from an empty grid; only the fill and its paint count.
-    std::vector<double> fills;
-    for (int i = 0; i < kRepeats; ++i) {
-        grid.Empty();
-        const double start = Now();
-        grid.FillAndPaint();
-        fills.push_back(Now() - start);
-    }
-    std::sort(fills.begin(), fills.end());
-    f.firstPaint = fills[fills.size() / 2];
-    f.repaint = Median([&] { grid.Repaint(); });
+    f.firstPaint = Time([&] { grid.Empty(); }, [&] { grid.FillAndPaint(); });
+    f.page = grid.CurrentPage();
+    f.repaint = Time([&] { grid.Repaint(); });
+    const std::size_t before = valuesRead;
+    grid.Repaint();
+    f.readsPerRepaint = valuesRead - before;
     grid.Top();
-    std::vector<double> pages;
-    for (int i = 0; i < kPages; ++i) {
-        const double start = Now();
-        grid.PageDown();
-        pages.push_back(Now() - start);
-    }
-    std::sort(pages.begin(), pages.end());
-    f.page = pages[pages.size() / 2];
+    f.scroll = Time([&] { grid.PageDown(); }, kPages);
     return f;
 }
 
-// A number column, then a text column, each clicked three times (ascending,
-// descending, ascending).
-void MeasureSorts(OurGrid& grid, Figures& figures) {
-    grid.Top();
-    for (int column : {3, 1}) {
-        std::vector<double> sorts;
-        for (int k = 0; k < 3; ++k) {
-            const double start = Now();
-            grid.ClickHeader(column);
-            sorts.push_back(Now() - start);
-        }
-        std::sort(sorts.begin(), sorts.end());
-        (column == 3 ? figures.sort : figures.textSort) = sorts[sorts.size() / 2];
-    }
-}
-
 // The grid's heap beyond the rows, which exist before and after.
-double BytesPerRow(const std::vector<BenchRow>& rows) {
-    OurGrid grid(rows);
+template <class Grid>
+double BytesPerRow(Grid& grid, std::size_t rows) {
     grid.Empty();
     const std::size_t before = HeapBytesInUse();
     grid.FillAndPaint();
     grid.PageDown();
     const std::size_t after = HeapBytesInUse();
-    return (static_cast<double>(after) - static_cast<double>(before)) / static_cast<double>(rows.size());
+    return (static_cast<double>(after) - static_cast<double>(before)) / static_cast<double>(rows);
 }
+
+// ---- sorting ----------------------------------------------------------------------------------------------------------
+
+// A header-click sort against the floor of any comparison sort: a plain
+// stable sort of the same values, read out beforehand.
+struct SortFigures {
+    Stats grid;
+    Stats floor;
+    bool sameOrder = false;
+};
+
+double SortValue(const BenchRow& row, double) { return row.amount; }
+std::wstring SortValue(const BenchRow& row, const std::wstring&) { return row.name; }
+
+double FromVariant(const VARIANT& value, double) { return VariantToDouble(value); }
+std::wstring FromVariant(const VARIANT& value, const std::wstring&) { return VariantToText(value); }
+
+// Values read through the value object, as the grid reads them.
+template <class Value>
+std::vector<Value> ReadOut(const std::vector<BenchRow>& rows, const wchar_t* key) {
+    BenchValues values;
+    std::vector<Value> out;
+    out.reserve(rows.size());
+    for (const BenchRow& row : rows) {
+        VariantHolder value;
+        values.GetValue(const_cast<BenchRow*>(&row), key, value.Put());
+        out.push_back(FromVariant(value.Get(), Value()));
+    }
+    return out;
+}
+
+// Each run starts from freshly loaded rows in their own order, so the click
+// sorts ascending from the same start as the floor, nodes made afresh.
+template <class Value>
+SortFigures MeasureSort(OurGrid& grid, const std::vector<BenchRow>& rows, int column) {
+    SortFigures f;
+    f.grid = Time([&] { grid.FillAndPaint(); }, [&] { grid.ClickHeader(column); });
+    grid.Paint();
+    std::vector<Value> values;
+    f.floor = Time([&] { values = ReadOut<Value>(rows, kColumns[column].key); },
+                   [&] { std::stable_sort(values.begin(), values.end()); });
+    const std::vector<const BenchRow*> order = grid.Order();
+    f.sameOrder = order.size() == values.size();
+    for (std::size_t i = 0; f.sameOrder && i < order.size(); ++i)
+        f.sameOrder = SortValue(*order[i], Value()) == values[i];
+    return f;
+}
+
+// ---- the report ---------------------------------------------------------------------------------------------------------
+
+struct SizeFigures {
+    const char* name = "";
+    PaintFigures ours;
+    PaintFigures theirs;
+    SortFigures numbers;
+    SortFigures texts;
+};
 
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
-void Report(const Figures (&ours)[2], const Figures (&theirs)[2], double bytesPerRow) {
-    const char* names[2] = {"1,000", "100,000"};
-    std::printf("List grid against the list view in virtual mode (%dx%d, %d columns; medians, ms)\n", kWidth,
-                kHeight, static_cast<int>(std::size(kColumns)));
-    for (int i = 0; i < 2; ++i) {
-        std::printf("%8s rows  refresh + first paint: ours %8.2f  list view %8.2f  ratio %5.2f\n", names[i],
-                    ours[i].firstPaint, theirs[i].firstPaint, ours[i].firstPaint / theirs[i].firstPaint);
-        std::printf("%8s rows  one page of scrolling: ours %8.2f  list view %8.2f  ratio %5.2f\n", names[i],
-                    ours[i].page, theirs[i].page, ours[i].page / theirs[i].page);
-        std::printf("%8s rows  repaint:               ours %8.2f  list view %8.2f  ratio %5.2f\n", names[i],
-                    ours[i].repaint, theirs[i].repaint, ours[i].repaint / theirs[i].repaint);
-        std::printf("%8s rows  header-click sort:     ours %8.2f  numbers, %8.2f texts (ours only)\n", names[i],
-                    ours[i].sort, ours[i].textSort);
+void PrintPage(const SizeFigures& size) {
+    const Page& ours = size.ours.page;
+    const Page& theirs = size.theirs.page;
+    std::printf("%8s rows  rows of %d pixels, a page of %d whole rows, %d painted, %d visible cells; list view %d, "
+                "%d, %d, %d: %s\n",
+                size.name, ours.rowHeight, ours.FullRows(), ours.PaintedRows(), ours.Cells(), theirs.rowHeight,
+                theirs.FullRows(), theirs.PaintedRows(), theirs.Cells(), ours == theirs ? "the same" : "NOT THE SAME");
+    std::printf("%8s rows  values read per repaint: ours %u, list view %u\n", size.name,
+                static_cast<unsigned>(size.ours.readsPerRepaint), static_cast<unsigned>(size.theirs.readsPerRepaint));
+}
+
+void PrintTimes(const SizeFigures& size, const char* what, const Stats& ours, const Stats& theirs) {
+    const double oursCell = ours.median * 1000.0 / size.ours.page.Cells();
+    const double theirCell = theirs.median * 1000.0 / size.theirs.page.Cells();
+    std::printf("%8s rows  %-21s %7.2f %7.2f %7.2f   %7.2f %7.2f %7.2f   %5.2f   %6.1f %6.1f\n", size.name, what,
+                ours.min, ours.median, ours.max, theirs.min, theirs.median, theirs.max, ours.median / theirs.median,
+                oursCell, theirCell);
+}
+
+void PrintSort(const SizeFigures& size, const char* what, const SortFigures& sort) {
+    std::printf("%8s rows  %-8s grid %7.2f %7.2f %7.2f   floor %7.2f %7.2f %7.2f   ratio %5.2f   %s\n", size.name,
+                what, sort.grid.min, sort.grid.median, sort.grid.max, sort.floor.min, sort.floor.median,
+                sort.floor.max, sort.grid.median / sort.floor.median,
+                sort.sameOrder ? "same order" : "ANOTHER ORDER");
+}
+
+double SortRatio(const SortFigures& sort) { return sort.grid.median / sort.floor.median; }
+
+void Report(const SizeFigures (&sizes)[2], double oursPerRow, double theirsPerRow) {
+    std::printf("List grid against the list view in virtual mode (%dx%d, %d columns; ms as min, median, max of %d "
+                "runs, of %d for the page)\n",
+                kWidth, kHeight, kColumnCount, kRepeats, kPages);
+    for (const SizeFigures& size : sizes) PrintPage(size);
+    std::printf("%8s       %-21s %-23s   %-23s   %-5s   %s\n", "", "", "ours: min, median, max", "list view",
+                "ratio", "us per cell: ours, list view");
+    for (const SizeFigures& size : sizes) {
+        PrintTimes(size, "refresh + first paint", size.ours.firstPaint, size.theirs.firstPaint);
+        PrintTimes(size, "one page of scrolling", size.ours.scroll, size.theirs.scroll);
+        PrintTimes(size, "repaint", size.ours.repaint, size.theirs.repaint);
     }
-    const double paintGrowth = ours[1].repaint / ours[0].repaint;
-    const double pageGrowth = ours[1].page / ours[0].page;
+    std::printf("header-click sort, ascending from the rows' own order, the click without its paint, against the "
+                "floor: a stable sort of the same values already read out (numbers, wide texts)\n");
+    for (const SizeFigures& size : sizes) {
+        PrintSort(size, "numbers", size.numbers);
+        PrintSort(size, "texts", size.texts);
+    }
+    const auto& [small, large] = sizes;
+    const double paintGrowth = large.ours.repaint.median / small.ours.repaint.median;
+    const double pageGrowth = large.ours.scroll.median / small.ours.scroll.median;
     std::printf("painting, 100,000 against 1,000 rows: repaint ratio %.2f, page ratio %.2f (list view %.2f, %.2f)\n",
-                paintGrowth, pageGrowth, theirs[1].repaint / theirs[0].repaint, theirs[1].page / theirs[0].page);
-    std::printf("grid memory per row beyond the row object: %.1f bytes\n", bytesPerRow);
+                paintGrowth, pageGrowth, large.theirs.repaint.median / small.theirs.repaint.median,
+                large.theirs.scroll.median / small.theirs.scroll.median);
+    std::printf("heap bytes per row beyond the row object: ours %.1f, list view %.1f\n", oursPerRow, theirsPerRow);
 
     bool atMostTheirs = true;
-    for (int i = 0; i < 2; ++i)
-        atMostTheirs = atMostTheirs && ours[i].firstPaint <= theirs[i].firstPaint && ours[i].page <= theirs[i].page &&
-                       ours[i].repaint <= theirs[i].repaint;
+    for (const SizeFigures& size : sizes)
+        atMostTheirs = atMostTheirs && size.ours.firstPaint.median <= size.theirs.firstPaint.median &&
+                       size.ours.scroll.median <= size.theirs.scroll.median &&
+                       size.ours.repaint.median <= size.theirs.repaint.median;
     std::printf("target: painting does not grow with the rows (ratio <= 1.5): %s\n",
                 Verdict(paintGrowth <= 1.5 && pageGrowth <= 1.5));
     std::printf("target: each of our figures at most the list view's: %s\n", Verdict(atMostTheirs));
-    std::printf("target: at most 64 bytes per row: %s\n", Verdict(bytesPerRow <= 64));
+    std::printf("target: at most 64 bytes per row: %s\n", Verdict(oursPerRow <= 64));
+    std::printf("target: a header-click sort of 100,000 rows at most %.0f times the floor: %s (numbers %.2f, texts "
+                "%.2f)\n",
+                kSortTarget,
+                Verdict(SortRatio(large.numbers) <= kSortTarget && SortRatio(large.texts) <= kSortTarget &&
+                        large.numbers.sameOrder && large.texts.sameOrder),
+                SortRatio(large.numbers), SortRatio(large.texts));
 }
+
+// ---- the run -----------------------------------------------------------------------------------------------------------
 
 int Run() {
     const std::vector<BenchRow> small = MakeRows(1000);
     const std::vector<BenchRow> large = MakeRows(100000);
-
-    Figures ours[2], theirs[2];
     const std::vector<BenchRow>* sets[2] = {&small, &large};
+    SizeFigures sizes[2];
+    sizes[0].name = "1,000";
+    sizes[1].name = "100,000";
     for (int i = 0; i < 2; ++i) {
+        const std::vector<BenchRow>& rows = *sets[i];
+        Page page;
         {
-            OurGrid grid(*sets[i]);
-            ours[i] = Measure(grid);
-            MeasureSorts(grid, ours[i]);
+            OurGrid grid(rows);
+            sizes[i].ours = MeasurePainting(grid);
+            page = sizes[i].ours.page;
+            sizes[i].numbers = MeasureSort<double>(grid, rows, kAmountColumn);
+            sizes[i].texts = MeasureSort<std::wstring>(grid, rows, kNameColumn);
         }
-        ListViewGrid list(*sets[i]);
-        theirs[i] = Measure(list);
+        ListViewGrid list(rows, page);
+        sizes[i].theirs = MeasurePainting(list);
     }
-
-    Report(ours, theirs, BytesPerRow(large));
+    double oursPerRow, theirsPerRow;
+    {
+        OurGrid grid(large);
+        oursPerRow = BytesPerRow(grid, large.size());
+    }
+    {
+        OurGrid probe(large);
+        probe.FillAndPaint();
+        ListViewGrid list(large, probe.CurrentPage());
+        theirsPerRow = BytesPerRow(list, large.size());
+    }
+    Report(sizes, oursPerRow, theirsPerRow);
     return 0;
 }
 

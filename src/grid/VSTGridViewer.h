@@ -185,6 +185,9 @@ private:
     void MouseMove(int x);
     void CreateEditor(TreeNode* node, int column, std::shared_ptr<TreeEditLink>& link);
     struct CachedValue;
+    void SortRows(int column, const TVSTColumn& definition, SortDirection direction);
+    bool SortByKeys(std::vector<TreeNode*>& nodes, const TVSTColumn& column, bool ascending);
+    void ReadSortValue(TreeNode* node, const TVSTColumn& column, CachedValue& cached);
     const CachedValue* SortValue(TreeNode* node, const TVSTColumn& column);
 
     TVSTGridViewer& grid_;

@@ -1,8 +1,10 @@
 // The main and the footer tree's sides of the list grid.
 #include <algorithm>
+#include <cmath>
 #include <cwctype>
 
 #include "grid/PropertyEditLink.h"
+#include "grid/SortKeys.h"
 #include "grid/VSTGridViewer.h"
 #include "platform/AnsiText.h"
 
@@ -44,17 +46,6 @@ std::wstring TrimUpper(const std::wstring& key) {
     for (wchar_t& c : trimmed)
         if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
     return trimmed;
-}
-
-// The bytes that order a text as the class library's case-blind compare
-// does: the system code page's bytes, ASCII letters folded to upper case,
-// compared as unsigned bytes.
-bool TextSortKey(BSTR text, std::string& key) {
-    const int length = text ? static_cast<int>(SysStringLen(text)) : 0;
-    key = ToAnsi(std::wstring_view(text ? text : L"", static_cast<std::size_t>(length)));
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return true;
 }
 
 }  // namespace
@@ -205,38 +196,81 @@ void TVSTMainViewer::HeaderClick(int column, MouseButton button) {
             header.sortDirection == SortDirection::Ascending ? SortDirection::Descending : SortDirection::Ascending;
     }
     const bool ascending = header.sortDirection == SortDirection::Ascending;
-    sortCache_.clear();
-    sortCache_.reserve(tree_.RootNodeCount());
-    try {
-        tree_.SortTree(column, header.sortDirection);
-    } catch (...) {
-        sortCache_.clear();
-        throw;
-    }
-    sortCache_.clear();
+    SortRows(column, *definition, header.sortDirection);
     if (grid_.Events().OnSortChanged) grid_.Events().OnSortChanged(*definition, ascending);
     sortKey = definition->FieldName();
     sortAscending = ascending;
 }
 
-const TVSTMainViewer::CachedValue* TVSTMainViewer::SortValue(TreeNode* node, const TVSTColumn& column) {
-    auto [at, added] = sortCache_.try_emplace(node);
-    CachedValue& cached = at->second;
-    if (!added) return cached.ok ? &cached : nullptr;
+// Numbers and texts sort by keys read once per row (SortKeys.h). A row whose
+// value can't be read or converted, or is no number (NaN), compares equal to
+// anything, an order no key stands for: then, as for the screen's own
+// comparisons, the tree's merge sort compares the values already read.
+void TVSTMainViewer::SortRows(int column, const TVSTColumn& definition, SortDirection direction) {
+    sortCache_.clear();
+    try {
+        bool sorted = false;
+        if (!definition.FieldName().empty() && definition.SortKind() <= sortkinds::TextIgnoringCase)
+            tree_.ArrangeTopLevel([&](std::vector<TreeNode*>& nodes) {
+                sorted = SortByKeys(nodes, definition, direction == SortDirection::Ascending);
+            });
+        if (!sorted) {
+            if (sortCache_.empty()) sortCache_.reserve(tree_.RootNodeCount());
+            tree_.SortTree(column, direction);
+        }
+    } catch (...) {
+        sortCache_.clear();
+        throw;
+    }
+    sortCache_.clear();
+}
+
+// False, with the values read left for the comparisons, when a key can't
+// stand for a row.
+bool TVSTMainViewer::SortByKeys(std::vector<TreeNode*>& nodes, const TVSTColumn& column, bool ascending) {
+    const auto n = static_cast<unsigned>(nodes.size());
+    const bool numeric = column.SortKind() == sortkinds::Numeric;
+    // Through one scratch value into flat arrays: a cached value per row
+    // costs more to make and free than the sort.
+    std::vector<double> numbers(numeric ? n : 0);
+    std::vector<std::string> texts(numeric ? 0 : n);
+    std::vector<char> read(n);
+    bool keyed = true;
+    CachedValue scratch;
+    for (unsigned i = 0; i < n; ++i) {
+        ReadSortValue(nodes[i], column, scratch);
+        read[i] = scratch.ok;
+        if (numeric) numbers[i] = scratch.number;
+        else texts[i] = std::move(scratch.sortKey);
+        keyed = keyed && scratch.ok && !(numeric && std::isnan(scratch.number));
+    }
+    if (!keyed) {
+        sortCache_.reserve(n);
+        for (unsigned i = 0; i < n; ++i) {
+            CachedValue& cached = sortCache_[nodes[i]];
+            cached.ok = read[i];
+            if (numeric) cached.number = numbers[i];
+            else cached.sortKey = std::move(texts[i]);
+        }
+        return false;
+    }
+    const std::vector<unsigned> order = numeric ? StableOrder(numbers, ascending) : StableOrder(texts, ascending);
+    std::vector<TreeNode*> sorted(n);
+    for (unsigned i = 0; i < n; ++i) sorted[i] = nodes[order[i]];
+    nodes.swap(sorted);
+    return true;
+}
+
+void TVSTMainViewer::ReadSortValue(TreeNode* node, const TVSTColumn& column, CachedValue& cached) {
+    cached.ok = false;
+    IUnknown* row = grid_.RowOf(node);
+    if (!row) return;
     try {
         VariantHolder raw;
-        grid_.ValueObject().GetValue(grid_.RowOf(node), column.FieldName().c_str(), raw.Put());
+        grid_.ValueObject().GetValue(row, column.FieldName().c_str(), raw.Put());
         switch (column.SortKind()) {
-            case sortkinds::Numeric: {
-                VariantHolder number;
-                cached.ok = TryChangeType(raw.Get(), VT_R8, number);
-                if (cached.ok) cached.number = number.Get().dblVal;
-                break;
-            }
-            case sortkinds::TextIgnoringCase:
-                cached.ok = TryChangeType(raw.Get(), VT_BSTR, cached.value) &&
-                            TextSortKey(cached.value.Get().bstrVal, cached.sortKey);
-                break;
+            case sortkinds::Numeric: cached.ok = NumberSortKey(raw.Get(), cached.number); break;
+            case sortkinds::TextIgnoringCase: cached.ok = TextSortKey(raw.Get(), cached.sortKey); break;
             default:
                 cached.value = std::move(raw);
                 cached.ok = true;
@@ -245,6 +279,12 @@ const TVSTMainViewer::CachedValue* TVSTMainViewer::SortValue(TreeNode* node, con
     } catch (...) {
         cached.ok = false;
     }
+}
+
+const TVSTMainViewer::CachedValue* TVSTMainViewer::SortValue(TreeNode* node, const TVSTColumn& column) {
+    auto [at, added] = sortCache_.try_emplace(node);
+    CachedValue& cached = at->second;
+    if (added) ReadSortValue(node, column, cached);
     return cached.ok ? &cached : nullptr;
 }
 

@@ -148,6 +148,23 @@ void NodeStore::Sort(const Compare& compare, SortDirection direction) {
     Invalidate();
 }
 
+void NodeStore::ArrangeTopLevel(const Arrange& arrange) {
+    for (TreeNode* node = First(); node; node = Next(node)) EnsureInitialized(node);
+    std::vector<TreeNode*> order(root_.children_);
+    arrange(order);
+    const std::size_t n = root_.children_.size();
+    if (order.size() != n) return;
+    // Until the new order is taken, each node's index is its old place.
+    std::vector<bool> seen(n);
+    for (TreeNode* node : order) {
+        if (!node || node->parent_ != &root_ || seen[node->index_]) return;
+        seen[node->index_] = true;
+    }
+    root_.children_.swap(order);
+    for (unsigned i = 0; i < n; ++i) root_.children_[i]->index_ = i;
+    Invalidate();
+}
+
 void NodeStore::SortSiblings(TreeNode* parent, const Compare& compare, SortDirection direction) {
     auto& items = parent->children_;
     const std::size_t n = items.size();

@@ -75,6 +75,8 @@ public:
     using InitChildren = std::function<void(TreeNode* node, unsigned& count)>;
     // Negative, zero or positive, as node 1 comes before, with or after node 2.
     using Compare = std::function<int(TreeNode* node1, TreeNode* node2)>;
+    // Rearranges the top-level nodes it is handed, in their present order.
+    using Arrange = std::function<void(std::vector<TreeNode*>& nodes)>;
 
     NodeStore();
     NodeStore(const NodeStore&) = delete;
@@ -119,6 +121,13 @@ public:
     // their order, and an inconsistent comparison can't break anything).
     // Every node is initialised first, as the comparison reads its data.
     void Sort(const Compare& compare, SortDirection direction);
+    // Puts the top level in the order `arrange` leaves its list in, every
+    // node initialised first, as for Sort. For a caller that reads each
+    // node's key once and sorts by the keys itself: a comparison per pair
+    // that reads two nodes costs more than the whole sort of the keys. A list
+    // that is no rearrangement of the top level, or an arrange that raises,
+    // leaves the order as it was.
+    void ArrangeTopLevel(const Arrange& arrange);
 
     // Counts of the whole store, for memory reports.
     std::size_t NodeCount() const { return pool_.size() - free_.size(); }

@@ -261,6 +261,13 @@ void VirtualTree::SortTree(int column, SortDirection direction) {
     ReportExpandedOnInit();
 }
 
+void VirtualTree::ArrangeTopLevel(const NodeStore::Arrange& arrange) {
+    EndEditNode();
+    nodes_.ArrangeTopLevel(arrange);
+    Changed();
+    ReportExpandedOnInit();
+}
+
 // ---- geometry and scrolling ------------------------------------------------------------------------------
 
 int VirtualTree::ClientWidth() const { return ClientRect().right; }

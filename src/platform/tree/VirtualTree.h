@@ -149,6 +149,9 @@ public:
     // ---- sorting ----------------------------------------------------------------------------
     // Sorts every sibling list through OnCompareNodes, stably.
     void SortTree(int column, SortDirection direction);
+    // The top level in an order the caller works out from its own keys
+    // (NodeStore::ArrangeTopLevel); like a sort, it ends an open edit.
+    void ArrangeTopLevel(const NodeStore::Arrange& arrange);
 
     // ---- geometry and scrolling --------------------------------------------------------------
     int DefaultNodeHeight() const { return nodeHeight_; }
