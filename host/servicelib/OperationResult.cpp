@@ -36,6 +36,12 @@ HRESULT LastResult::Hand(IOperationResult** out) const {
     return PutInterface<IOperationResult>(out, current_.Get());
 }
 
+HRESULT LastResult::Answer(const wchar_t* interfaceName, IOperationResult** out) const {
+    ClearOut(out);
+    if (MadeToFail(interfaceName, L"GetLastResult")) return E_FAIL;
+    return Hand(out);
+}
+
 std::wstring MadeFailureText(const wchar_t* method) { return std::wstring(method) + L"失败（测试设定）"; }
 
 }  // namespace standin

@@ -35,6 +35,9 @@ public:
     void ReportFile(const std::wstring& path) { Set(kResultReportFile, path); }
     // The result GetLastResult answers, with a reference for the caller.
     HRESULT Hand(IOperationResult** out) const;
+    // GetLastResult of a manager of that interface: fails as a test asked,
+    // else hands the result out.
+    HRESULT Answer(const wchar_t* interfaceName, IOperationResult** out) const;
     const OperationResult& Current() const { return *current_.Get(); }
 
 private:

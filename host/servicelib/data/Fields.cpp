@@ -23,6 +23,29 @@ bool ChangeType(const VARIANT& value, VARTYPE type, VARIANT& changed) {
     return SUCCEEDED(VariantChangeTypeEx(&changed, const_cast<VARIANT*>(&value), LOCALE_INVARIANT, 0, type));
 }
 
+// A number from the module: nothing or an empty text is 0, a text is parsed
+// as the data file writes it, any other variant is converted. `into` changes
+// only when the value fits.
+template <class T, class Read>
+bool Converted(const VARIANT& value, const std::wstring& trimmed, VARTYPE type, bool (*parse)(std::wstring_view, T&),
+               Read read, T& into) {
+    T result{};
+    if (value.vt == VT_BSTR) {
+        if (!trimmed.empty() && !parse(trimmed, result)) return false;
+    } else if (value.vt != VT_EMPTY && value.vt != VT_NULL) {
+        VARIANT changed;
+        if (!ChangeType(value, type, changed)) return false;
+        result = read(changed);
+    }
+    into = result;
+    return true;
+}
+
+LONG ReadInteger(const VARIANT& value) { return value.lVal; }
+CY ReadMoney(const VARIANT& value) { return value.cyVal; }
+double ReadFloat(const VARIANT& value) { return value.dblVal; }
+DATE ReadDate(const VARIANT& value) { return value.date; }
+
 }  // namespace
 
 Fields::Fields(const FieldInfo* table, int count) : table_(table), values_(static_cast<size_t>(count)) {}
@@ -113,55 +136,36 @@ HRESULT Fields::Store(std::wstring_view key, const VARIANT& value, std::wstring*
             *error = L"字段[" + std::wstring(table_[index].key) + L"]的值“" + given + L"”不是有效的" + TypeName(type);
         return DISP_E_TYPEMISMATCH;
     };
-    VARIANT changed;
+    bool stored = false;
     switch (type) {
     case FieldType::Text:
         if (empty || text) {
             field.text = given;
             return S_OK;
         }
-        if (!ChangeType(value, VT_BSTR, changed)) return refuse();
-        field.text.assign(changed.bstrVal, SysStringLen(changed.bstrVal));
-        VariantClear(&changed);
-        return S_OK;
-    case FieldType::Integer: {
-        LONG number = 0;
-        if (empty || (text && trimmed.empty())) number = 0;
-        else if (text) { if (!values::ParseInteger(trimmed, number)) return refuse(); }
-        else if (ChangeType(value, VT_I4, changed)) number = changed.lVal;
-        else return refuse();
-        field.integer = number;
-        return S_OK;
+        if (VARIANT changed; ChangeType(value, VT_BSTR, changed)) {
+            field.text.assign(changed.bstrVal, SysStringLen(changed.bstrVal));
+            VariantClear(&changed);
+            stored = true;
+        }
+        break;
+    case FieldType::Integer:
+        stored = Converted(value, trimmed, VT_I4, values::ParseInteger, ReadInteger, field.integer);
+        break;
+    case FieldType::Currency:
+        if (CY money{}; Converted(value, trimmed, VT_CY, values::ParseMoney, ReadMoney, money)) {
+            field.money = money.int64;
+            stored = true;
+        }
+        break;
+    case FieldType::Float:
+        stored = Converted(value, trimmed, VT_R8, values::ParseFloat, ReadFloat, field.real);
+        break;
+    case FieldType::Date:
+        stored = Converted(value, trimmed, VT_DATE, values::ParseDate, ReadDate, field.date);
+        break;
     }
-    case FieldType::Currency: {
-        CY money{};
-        if (empty || (text && trimmed.empty())) money.int64 = 0;
-        else if (text) { if (!values::ParseMoney(trimmed, money)) return refuse(); }
-        else if (ChangeType(value, VT_CY, changed)) money = changed.cyVal;
-        else return refuse();
-        field.money = money.int64;
-        return S_OK;
-    }
-    case FieldType::Float: {
-        double number = 0;
-        if (empty || (text && trimmed.empty())) number = 0;
-        else if (text) { if (!values::ParseFloat(trimmed, number)) return refuse(); }
-        else if (ChangeType(value, VT_R8, changed)) number = changed.dblVal;
-        else return refuse();
-        field.real = number;
-        return S_OK;
-    }
-    case FieldType::Date: {
-        DATE day = 0;
-        if (empty || (text && trimmed.empty())) day = 0;
-        else if (text) { if (!values::ParseDate(trimmed, day)) return refuse(); }
-        else if (ChangeType(value, VT_DATE, changed)) day = changed.date;
-        else return refuse();
-        field.date = day;
-        return S_OK;
-    }
-    }
-    return refuse();
+    return stored ? S_OK : refuse();
 }
 
 HRESULT Fields::Answer(std::wstring_view key, VARIANT* value) const {

@@ -62,9 +62,7 @@ public:
         return NotYet(result_, L"PrintSettlementSheet");
     }
     HRESULT __stdcall GetLastResult(IOperationResult** result) override {
-        ClearOut(result);
-        if (MadeToFail(L"IKESTRALOTaxManager", L"GetLastResult")) return E_FAIL;
-        return result_.Hand(result);
+        return result_.Answer(L"IKESTRALOTaxManager", result);
     }
     HRESULT __stdcall NewDetailRow(IKESTRALOTaxDetailItem** row) override {
         return NotYetOut(result_, L"NewDetailRow", row);

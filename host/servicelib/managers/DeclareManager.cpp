@@ -25,9 +25,7 @@ public:
         return NotYet(result_, L"VoidDeclaration");
     }
     HRESULT __stdcall GetLastResult(IOperationResult** result) override {
-        ClearOut(result);
-        if (MadeToFail(L"IKESTRALODeclareManager", L"GetLastResult")) return E_FAIL;
-        return result_.Hand(result);
+        return result_.Answer(L"IKESTRALODeclareManager", result);
     }
     int __stdcall RefreshDeclareInfos() override { return NotYet(result_, L"RefreshDeclareInfos"); }
     HRESULT __stdcall GetDeclareInfos(IKESTRALODeclareInfos**) override {

@@ -28,9 +28,7 @@ public:
     }
     int __stdcall ExportToExcel(IExportRequest*, IErrorSink*) override { return NotYet(result_, L"ExportToExcel"); }
     HRESULT __stdcall GetLastResult(IOperationResult** result) override {
-        ClearOut(result);
-        if (MadeToFail(L"IKESTRALOTaxPayManager", L"GetLastResult")) return E_FAIL;
-        return result_.Hand(result);
+        return result_.Answer(L"IKESTRALOTaxPayManager", result);
     }
     int __stdcall PayTax(ITaxPayG3XYItem*, ITaxPayG3PCItems**, IErrorSink*) override {
         return NotYet(result_, L"PayTax");

@@ -131,9 +131,7 @@ public:
         return TextAnswer(L"IMenuManager", L"GetTargetFuncCode", code, [] { return Settings().TargetFuncCode(); });
     }
     HRESULT __stdcall GetLastResult(IOperationResult** result) override {
-        ClearOut(result);
-        if (MadeToFail(L"IMenuManager", L"GetLastResult")) return E_FAIL;
-        return result_.Hand(result);
+        return result_.Answer(L"IMenuManager", result);
     }
 
 private:
@@ -159,9 +157,7 @@ public:
         });
     }
     HRESULT __stdcall GetLastResult(IOperationResult** result) override {
-        ClearOut(result);
-        if (MadeToFail(L"IDKDJManager", L"GetLastResult")) return E_FAIL;
-        return result_.Hand(result);
+        return result_.Answer(L"IDKDJManager", result);
     }
 
 private:

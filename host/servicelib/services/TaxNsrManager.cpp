@@ -37,9 +37,7 @@ public:
     }
 
     HRESULT __stdcall GetLastResult(IOperationResult** result) override {
-        ClearOut(result);
-        if (MadeToFail(L"ITaxNsrManager", L"GetLastResult")) return E_FAIL;
-        return result_.Hand(result);
+        return result_.Answer(L"ITaxNsrManager", result);
     }
 
 private:
