@@ -22,7 +22,7 @@ struct IStandInSelf : IUnknown {
     virtual standin::StandInObject* __stdcall Object() = 0;
 };
 
-__CRT_UUID_DECL(IStandInSelf, 0x6A1D3C52, 0x0E4B, 0x4F7A, 0x9C, 0x21, 0x5B, 0x8E, 0x13, 0xD7, 0x42, 0x90)  // {6A1D3C52-0E4B-4F7A-9C21-5B8E13D74290}
+__CRT_UUID_DECL(IStandInSelf, 0x16DE113B, 0x8AC7, 0x40AA, 0xAD, 0x83, 0x15, 0x14, 0x1E, 0xBA, 0x5E, 0x99)  // {16DE113B-8AC7-40AA-AD83-15141EBA5E99}
 
 namespace standin {
 
