@@ -1,12 +1,16 @@
 #pragma once
-// The shared service library and the host services it hands out: COM-style
-// interfaces with __stdcall methods. Wide texts in are zero-terminated UTF-16,
-// wide texts out are BSTRs the caller frees; ANSI texts are in the system code
-// page. An interface handed out through an out parameter carries a reference
-// the caller releases.
+// The shared service library and the smaller host services it hands out:
+// COM-style interfaces with __stdcall methods. Wide texts in are
+// zero-terminated UTF-16, wide texts out are BSTRs the caller frees; ANSI texts
+// are in the system code page. An interface handed out through an out
+// parameter carries a reference the caller releases. The business managers
+// have headers of their own: AnnualTax.h, Insurance.h, Declaration.h,
+// TaxPayment.h, with the code lists in CodeLists.h.
 #include <windows.h>
 #include <oleauto.h>
 #include <unknwn.h>
+
+#include "contracts/BusinessObjects.h"
 
 struct IDebugger;
 struct IFactoryServices;
@@ -58,6 +62,14 @@ struct IDebugger : IUnknown {
     virtual void __stdcall TraceErrorW(const wchar_t* text, const wchar_t* extra, int code) = 0;
 };
 
+// Collects the messages of the host operations it is handed to, for the host
+// to show; brackets long host work with the host's wait indication.
+struct IErrorSink : IUnknown {
+    // Shows the wait indication until the matching EndWait; brackets nest.
+    virtual HRESULT __stdcall BeginWait() = 0;
+    virtual HRESULT __stdcall EndWait() = 0;
+};
+
 // Shows a report file the host wrote; the file is shown before the call
 // returns, so the caller may delete it afterwards.
 struct IResultViewer : IUnknown {
@@ -67,39 +79,134 @@ struct IResultViewer : IUnknown {
                                              const wchar_t* title) = 0;
 };
 
-// The host's message service.
+// Answers of IUIService::ShowAskThree, by the position of the button.
+constexpr int kAskThreeFirst = 1;   // "保存"
+constexpr int kAskThreeSecond = 2;  // "不保存"
+constexpr int kAskThreeThird = 3;   // "取消"; also the answer when the question can't be asked
+
+// The host's message service. Every call returns when the user closed the box.
 struct IUIService : IUnknown {
     // A plain message box with `text`; `kind` 0 is the plain information box.
-    // Returns when the user closed it.
     virtual HRESULT __stdcall ShowMsg(const wchar_t* text, int kind) = 0;
     // The viewer of report files, a new reference the caller releases.
     virtual HRESULT __stdcall GetResultViewer(IResultViewer** viewer) = 0;
+    // A confirmation with OK and Cancel; `kind` 0 is the plain question. TRUE
+    // for OK; FALSE for Cancel and when the question can't be asked.
+    virtual BOOL __stdcall ConfirmMsg(const wchar_t* text, int kind) = 0;
+    // The sink that host operations report into; the same one on every call.
+    virtual HRESULT __stdcall GetErrorSink(IErrorSink** sink) = 0;
+    // A question with Yes and No: TRUE for Yes; FALSE for No and when the
+    // question can't be asked.
+    virtual BOOL __stdcall AskYesNo(const wchar_t* text) = 0;
+    // A question with three buttons whose captions `buttons` gives separated by
+    // ";" ("保存;不保存;取消"): 1, 2 or 3 for the button chosen (kAskThree...).
+    virtual int __stdcall ShowAskThree(const wchar_t* title, const wchar_t* text, const wchar_t* buttons) = 0;
 };
 
-// Services whose operations come with the screens that call them.
-struct IBaseFuncs : IUnknown {};
-struct IFuncExecutor : IUnknown {};
-struct IKjywrInfo : IUnknown {};
-struct IAppInfo : IUnknown {};
-struct ISendTimeStore : IUnknown {};
-struct ICurrentPeriod : IUnknown {};
-// A list of codes and their names.
-struct ICodeList : IUnknown {
-    // S_OK with the code's name, S_FALSE with an empty text for a code the
-    // list doesn't hold. A list that keeps no names answers E_NOTIMPL: the
-    // body lets such lists be built without one of their own.
-    virtual HRESULT __stdcall NameOfCode(const wchar_t* code, BSTR* name) {
-        if (name) *name = nullptr;
-        return E_NOTIMPL;
-    }
+// The host's base functions. Periods are "yyyymm" texts.
+struct IBaseFuncs : IUnknown {
+    // The period in `format`, where "yyyy" is the year and "MM" (or "mm") the
+    // two-digit month and other characters stand as they are ("yyyy年MM月",
+    // "yyyymm"). S_FALSE and an empty text for a text that is no period.
+    virtual HRESULT __stdcall FormatPeriod(const wchar_t* period, const wchar_t* format, BSTR* text) = 0;
+    // TRUE when a file may be written at `path` (its folder exists, it is no
+    // folder itself); FALSE after the host told the user why not.
+    virtual BOOL __stdcall CheckSavePath(const wchar_t* path) = 0;
+    // TRUE when the file exists and another program holds it open.
+    virtual BOOL __stdcall IsFileInUse(const wchar_t* path) = 0;
+    // The first and the last day of the period's month; E_INVALIDARG and 0 for
+    // a text that is no period.
+    virtual HRESULT __stdcall PeriodFirstDay(const wchar_t* period, DATE* day) = 0;
+    virtual HRESULT __stdcall PeriodLastDay(const wchar_t* period, DATE* day) = 0;
+    // The same month a year earlier ("202403" -> "202303"); a four-digit year
+    // gives the year before. S_FALSE and an empty text for anything else.
+    virtual HRESULT __stdcall PreviousYear(const wchar_t* period, BSTR* previous) = 0;
+    // The amount with `decimals` (0 to 4) decimals, rounded half away from
+    // zero, without thousands separators: "1234.50", "-0.30".
+    virtual HRESULT __stdcall FormatMoney(CY amount, int decimals, BSTR* text) = 0;
+    // A path in the temporary folder that no file has yet, ending in
+    // `extension` (".~tmp"); the caller creates the file.
+    virtual HRESULT __stdcall GetTempFileName(const wchar_t* extension, BSTR* path) = 0;
+    // "yyyy年MM月" -> "yyyymm"; S_FALSE and an empty text for another text.
+    virtual HRESULT __stdcall PeriodFromText(const wchar_t* text, BSTR* period) = 0;
+    // The value of the item `name` (compared ignoring case) of a parameter text
+    // "Name=Value;Name=Value"; S_FALSE and an empty text when it has none.
+    virtual HRESULT __stdcall GetParamText(const wchar_t* paramText, const wchar_t* name, BSTR* value) = 0;
+    // The parameter text with the item `name` set to `value` (added at the end
+    // when missing; an empty value removes it).
+    virtual HRESULT __stdcall SetParamText(const wchar_t* paramText, const wchar_t* name, const wchar_t* value,
+                                           BSTR* result) = 0;
 };
-struct ITaxNsrManager : IUnknown {};
-struct IKESTRALODeclareManager : IUnknown {};
-struct IKESTRALOTaxManager : IUnknown {};
-struct IMenuManager : IUnknown {};
-struct IDKDJManager : IUnknown {};
-struct IKESTRALOTaxPayManager : IUnknown {};
-struct IExportRequest : IUnknown {};
+
+// Runs a function of the host.
+struct IFuncExecutor : IUnknown {
+    // `parent`: the page's window; `funcCode`: the host function (empty: the one
+    // the host has prepared); `paramText`: in, a parameter text of the caller's
+    // (a BSTR or nothing), out, freed and replaced by the host's answer. FALSE
+    // when the function failed: the answer then holds the reason under
+    // "ExecuteMsg".
+    virtual BOOL __stdcall ExecuteFunction(HWND parent, const wchar_t* funcCode, BSTR* paramText) = 0;
+};
+
+// The withholding agent's information.
+struct IKjywrInfo : IUnknown {
+    // 1 when the agent may declare annuity deductions.
+    virtual int __stdcall AnnuityAllowed() = 0;
+    // The agent's department-declaration setting: the mode (0 none, 1 by
+    // department), whether it is on, and the agent's department.
+    virtual int __stdcall GetDeptMode() = 0;
+    virtual BOOL __stdcall IsDeptDeclareOn() = 0;
+    virtual HRESULT __stdcall GetDeptName(BSTR* name) = 0;
+    // The text that picks the agent's own three-party agreement
+    // (ITaxPayG3XYItem::GetMatchKey).
+    virtual HRESULT __stdcall GetMatchKey(BSTR* key) = 0;
+};
+
+struct IAppInfo : IUnknown {};
+
+struct ISendTimeStore : IUnknown {
+    // Keeps the time of the last send to the tax bureau.
+    virtual HRESULT __stdcall SetLastSendTime(DATE time) = 0;
+};
+
+struct ICurrentPeriod : IUnknown {
+    // The current tax period, "yyyymm".
+    virtual HRESULT __stdcall GetCurrentPeriod(BSTR* period) = 0;
+    // The months that may be chosen, oldest first, one a line (CR LF between),
+    // each in `format` as IBaseFuncs::FormatPeriod writes it; `reserved` is
+    // nothing.
+    virtual HRESULT __stdcall GetMonthList(const wchar_t* format, IUnknown* reserved, BSTR* lines) = 0;
+};
+
+// The host's system parameters.
+struct ISysParams : IUnknown {
+    virtual BOOL __stdcall GetChannelVisible() = 0;
+    // Whether the tax-deferred pension insurance column of the pre-tax
+    // deductions sheet is shown.
+    virtual BOOL __stdcall SYYLBXColumnVisible() = 0;
+    // Seconds the declaration page waits after a send or a feedback request.
+    virtual int __stdcall GetSendCountdown() = 0;
+    // 1: an overdue batch can't be paid here.
+    virtual int __stdcall GetPaymentMode() = 0;
+    // Seconds the payment feedback wait lasts.
+    virtual int __stdcall GetFeedbackTicks() = 0;
+};
+
+// The host's function menu.
+struct IMenuManager : IUnknown {
+    // The host function to open after a correction was started.
+    virtual HRESULT __stdcall GetTargetFuncCode(BSTR* code) = 0;
+    virtual HRESULT __stdcall GetLastResult(IOperationResult** result) = 0;
+};
+
+// The host's withholding system.
+struct IDKDJManager : IUnknown {
+    // Makes `period` the period the host's function `funcCode` works in; 0 on
+    // success, -1 on failure. `reserved` is 0.
+    virtual int __stdcall PreparePeriod(const wchar_t* period, const wchar_t* funcCode, IErrorSink* sink,
+                                        int reserved) = 0;
+    virtual HRESULT __stdcall GetLastResult(IOperationResult** result) = 0;
+};
 
 // The host's online help: the help strip of the pages and their shown and
 // closed notices. Each answers a text (a BSTR the caller frees) the module
@@ -109,10 +216,6 @@ struct IOnlineHelpMgr : IUnknown {
     virtual HRESULT __stdcall NotifyPageClosed(BSTR* text) = 0;
     virtual HRESULT __stdcall ShowBusinessGuide(const wchar_t* funcCode, BSTR* text) = 0;
     virtual HRESULT __stdcall ShowCommonQuestions(const wchar_t* funcCode, BSTR* text) = 0;
-};
-
-struct ISysParams : IUnknown {
-    virtual BOOL __stdcall GetChannelVisible() = 0;
 };
 
 // The host service that hands out the smaller services.
@@ -127,24 +230,11 @@ struct IGlobalAccess : IUnknown {
     virtual HRESULT __stdcall GetCurrentPeriod(ICurrentPeriod** service) = 0;
 };
 
-enum class CodeListKind : int {
-    CertType = 1,      // identity document types
-    ItemCode = 2,      // sheet row codes
-    Country = 3,       // countries and regions
-    Formula = 4,       // settlement formulas
-    TaxBurden = 5,     // employer tax-burden methods
-    DonationRatio = 6, // donation deduction ratios
-    DeclareKind = 7,   // declaration kinds
-};
-
-struct ICodeDict : IUnknown {
-    virtual HRESULT __stdcall GetCodeList(CodeListKind kind, ICodeList** list) = 0;
-};
-
 __CRT_UUID_DECL(IServiceFactory, 0x71896185, 0x9EE0, 0x408C, 0xA4, 0xBE, 0x22, 0xDA, 0xBB, 0x0C, 0x32, 0x40)  // {71896185-9EE0-408C-A4BE-22DABB0C3240}
 __CRT_UUID_DECL(IFactoryServices, 0x337BD7F6, 0x5E70, 0x4C83, 0x99, 0x78, 0xF2, 0xE1, 0xB6, 0xBD, 0x08, 0x78)  // {337BD7F6-5E70-4C83-9978-F2E1B6BD0878}
 __CRT_UUID_DECL(IServiceClassRegistry, 0xCDC9AFF1, 0x57C4, 0x4805, 0x8F, 0xAD, 0x6F, 0xF9, 0x6D, 0x08, 0xE5, 0xFB)  // {CDC9AFF1-57C4-4805-8FAD-6FF96D08E5FB}
 __CRT_UUID_DECL(IDebugger, 0xC16988C8, 0x24F8, 0x4848, 0x98, 0xB8, 0x76, 0x93, 0x81, 0xEF, 0xAA, 0x0D)  // {C16988C8-24F8-4848-98B8-769381EFAA0D}
+__CRT_UUID_DECL(IErrorSink, 0x7E4E7F6F, 0x80CB, 0x4CBD, 0x99, 0xF4, 0xC3, 0x7A, 0x51, 0xD7, 0x71, 0x72)  // {7E4E7F6F-80CB-4CBD-99F4-C37A51D77172}
 __CRT_UUID_DECL(IResultViewer, 0x2BCD91DB, 0x4B3D, 0x4ACE, 0x94, 0xC8, 0x10, 0x3E, 0x2B, 0x9F, 0xC7, 0x80)  // {2BCD91DB-4B3D-4ACE-94C8-103E2B9FC780}
 __CRT_UUID_DECL(IUIService, 0xD8AE18EF, 0x21D3, 0x414A, 0x9C, 0x43, 0x74, 0xDC, 0xDD, 0x88, 0xAE, 0xD8)  // {D8AE18EF-21D3-414A-9C43-74DCDD88AED8}
 __CRT_UUID_DECL(IBaseFuncs, 0x0F57A04C, 0x56D6, 0x4B2A, 0xAB, 0x56, 0x90, 0x68, 0x30, 0x0B, 0x2E, 0xFD)  // {0F57A04C-56D6-4B2A-AB56-9068300B2EFD}
@@ -154,14 +244,7 @@ __CRT_UUID_DECL(IAppInfo, 0x7BB2170B, 0xBAE8, 0x4D43, 0xB1, 0x8D, 0x9E, 0x54, 0x
 __CRT_UUID_DECL(ISysParams, 0x4D034583, 0x95AA, 0x4C6B, 0x94, 0x0F, 0x1C, 0x9A, 0x9A, 0x8C, 0x6F, 0x73)  // {4D034583-95AA-4C6B-940F-1C9A9A8C6F73}
 __CRT_UUID_DECL(ISendTimeStore, 0x3BC2655B, 0xDA96, 0x4994, 0x91, 0x1F, 0x55, 0x7D, 0xB9, 0x68, 0x04, 0x96)  // {3BC2655B-DA96-4994-911F-557DB9680496}
 __CRT_UUID_DECL(ICurrentPeriod, 0x34E73634, 0x4D24, 0x41DD, 0x9F, 0x78, 0x57, 0xBD, 0xD9, 0x20, 0xBF, 0xC6)  // {34E73634-4D24-41DD-9F78-57BDD920BFC6}
-__CRT_UUID_DECL(ICodeList, 0x4B20DCE6, 0x123E, 0x4A95, 0xB0, 0xF2, 0x85, 0x0E, 0x6C, 0x4E, 0xE9, 0x90)  // {4B20DCE6-123E-4A95-B0F2-850E6C4EE990}
 __CRT_UUID_DECL(IGlobalAccess, 0x5C139B2E, 0xE55D, 0x406F, 0x91, 0x8F, 0x31, 0xB4, 0xA9, 0x74, 0x02, 0x91)  // {5C139B2E-E55D-406F-918F-31B4A9740291}
-__CRT_UUID_DECL(ICodeDict, 0x5E66734C, 0xD7F6, 0x412E, 0xBB, 0x11, 0x75, 0xA7, 0x36, 0xE7, 0x87, 0x33)  // {5E66734C-D7F6-412E-BB11-75A736E78733}
 __CRT_UUID_DECL(IOnlineHelpMgr, 0xB6A053DA, 0xC682, 0x4D17, 0xBB, 0xC0, 0x62, 0x1E, 0x98, 0x5E, 0x25, 0xE6)  // {B6A053DA-C682-4D17-BBC0-621E985E25E6}
-__CRT_UUID_DECL(ITaxNsrManager, 0x523BB025, 0x5142, 0x4072, 0x95, 0x13, 0xCB, 0x89, 0x21, 0x8C, 0xAE, 0x6A)  // {523BB025-5142-4072-9513-CB89218CAE6A}
-__CRT_UUID_DECL(IKESTRALODeclareManager, 0xFC918F78, 0x7B69, 0x4E2F, 0xB8, 0x2F, 0x77, 0x52, 0x40, 0x41, 0xBA, 0x28)  // {FC918F78-7B69-4E2F-B82F-77524041BA28}
-__CRT_UUID_DECL(IKESTRALOTaxManager, 0x820A925B, 0x3AAE, 0x4FAB, 0x81, 0x2A, 0xEE, 0xD4, 0xA8, 0x55, 0x57, 0x38)  // {820A925B-3AAE-4FAB-812A-EED4A8555738}
 __CRT_UUID_DECL(IMenuManager, 0xA2FFA8D3, 0x1399, 0x48B4, 0xBE, 0x4B, 0xE1, 0x7E, 0x58, 0x42, 0x61, 0xFB)  // {A2FFA8D3-1399-48B4-BE4B-E17E584261FB}
 __CRT_UUID_DECL(IDKDJManager, 0x0D711BC9, 0xFEB6, 0x4550, 0xBC, 0xF1, 0x40, 0xAB, 0x1F, 0xDA, 0xAF, 0xE9)  // {0D711BC9-FEB6-4550-BCF1-40AB1FDAAFE9}
-__CRT_UUID_DECL(IKESTRALOTaxPayManager, 0xA941A769, 0xD29B, 0x407E, 0x8D, 0xA9, 0x80, 0x90, 0xB7, 0xB9, 0x76, 0x71)  // {A941A769-D29B-407E-8DA9-8090B7B97671}
-__CRT_UUID_DECL(IExportRequest, 0x06DAD754, 0x41BD, 0x4A19, 0xB6, 0xE8, 0xEB, 0xA7, 0xA0, 0x50, 0x95, 0x0F)  // {06DAD754-41BD-4A19-B6E8-EBA7A050950F}

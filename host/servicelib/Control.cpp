@@ -5,6 +5,9 @@
 #include "host/servicelib/Records.h"
 #include "host/servicelib/Registrations.h"
 #include "host/servicelib/Services.h"
+#include "host/servicelib/services/UIService.h"
+#include "host/servicelib/store/Persons.h"
+#include "host/servicelib/store/Store.h"
 
 using namespace standin;
 
@@ -57,11 +60,40 @@ SERVICELIB_API int __stdcall StandIn_RegisteredRefCount() {
     return Guarded(0, [] { return CurrentRegistrations().CacheCount(); });
 }
 
+SERVICELIB_API void __stdcall StandIn_QueueAnswer(int answer) {
+    Guarded([&] { QueueAnswer(answer); });
+}
+
+SERVICELIB_API int __stdcall StandIn_PendingAnswers() {
+    return Guarded(0, [] { return PendingAnswers(); });
+}
+
+SERVICELIB_API BOOL __stdcall StandIn_SetSetting(const wchar_t* name, const wchar_t* value) {
+    return Guarded<BOOL>(FALSE, [&] { return CurrentStore().ApplySetting(Wide(name), Wide(value)) == 1 ? TRUE : FALSE; });
+}
+
+SERVICELIB_API BOOL __stdcall StandIn_LoadData(const wchar_t* path) {
+    return Guarded<BOOL>(FALSE, [&] {
+        const std::wstring file = Wide(path);
+        return (file.empty() ? LoadDefaultStore() : LoadStore(file)) ? TRUE : FALSE;
+    });
+}
+
+SERVICELIB_API int __stdcall StandIn_GeneratePersons(int count) {
+    return Guarded(-1, [&] {
+        Persons& persons = CurrentStore().Get<Persons>();
+        persons.Generate(count < 0 ? 0 : count);
+        return static_cast<int>(persons.All().size());
+    });
+}
+
 SERVICELIB_API void __stdcall StandIn_Reset() {
     Guarded([] {
         CurrentBehaviour().Reset();
         TraceRecords().Clear();
         CallRecords().Clear();
         CurrentRegistrations().ReleaseAll();
+        ResetUi();
+        LoadDefaultStore();
     });
 }

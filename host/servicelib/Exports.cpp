@@ -7,6 +7,7 @@
 #include "host/servicelib/Records.h"
 #include "host/servicelib/Registrations.h"
 #include "host/servicelib/StandInServices.h"
+#include "host/servicelib/store/Store.h"
 
 using namespace standin;
 
@@ -19,7 +20,12 @@ IServiceFactory* theFactory = nullptr;
 
 IServiceFactory* SharedFactory() {
     std::lock_guard hold(factoryLock);
-    if (!theFactory) theFactory = NewServiceFactory();
+    if (!theFactory) {
+        // The sample loads with the factory, so that a fault of its file is
+        // the factory's last error from the start.
+        HasStore();
+        theFactory = NewServiceFactory();
+    }
     theFactory->AddRef();
     return theFactory;
 }

@@ -6,6 +6,7 @@
 #include "host/servicelib/Records.h"
 #include "host/servicelib/Registrations.h"
 #include "host/servicelib/Services.h"
+#include "host/servicelib/store/Store.h"
 
 namespace standin {
 namespace {
@@ -56,6 +57,12 @@ public:
     BOOL __stdcall LoadServiceConfig(const wchar_t* folder, const char* configText, void* reserved) override {
         return Guarded<BOOL>(FALSE, [&] {
             Call(L"LoadServiceConfig\t" + Wide(folder) + L"\t" + FromAnsi(configText));
+            // Without its sample the host has nothing to serve: the module
+            // shows why and stops its start-up.
+            if (!HasStore()) {
+                CurrentBehaviour().SetLastError(StoreError());
+                return FALSE;
+            }
             // Only an INI-style text is a configuration; one deciphered under
             // a wrong key is not.
             const bool looksLikeConfig = configText && configText[0] == '[';
@@ -111,6 +118,10 @@ private:
         Call(L"CreateService\t" + idText);
         if (Fails(L"CreateService") || Fails(L"CreateService:" + idText)) {
             CurrentBehaviour().SetLastError(L"创建服务失败: " + idText);
+            return FALSE;
+        }
+        if (!HasStore()) {
+            CurrentBehaviour().SetLastError(StoreError());
             return FALSE;
         }
         *instance = NewServiceInstance(id);

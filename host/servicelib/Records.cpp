@@ -67,11 +67,19 @@ void Behaviour::FailOn(const std::wstring& operation) {
         failures_.clear();
     else
         failures_.insert(operation);
+    anyFailures_ = !failures_.empty();
 }
 
 bool Behaviour::Fails(const std::wstring& operation) const {
+    if (!anyFailures_) return false;
     std::lock_guard hold(lock_);
     return failures_.count(operation) != 0;
+}
+
+bool Behaviour::Fails(const wchar_t* interfaceName, const wchar_t* method) const {
+    if (!anyFailures_) return false;
+    std::lock_guard hold(lock_);
+    return failures_.count(method) != 0 || failures_.count(std::wstring(interfaceName) + L"." + method) != 0;
 }
 
 void Behaviour::SetTraceEnabled(bool enabled) {
@@ -147,6 +155,7 @@ LONG Behaviour::ServiceClassAt(int index) const {
 void Behaviour::Reset() {
     std::lock_guard hold(lock_);
     failures_.clear();
+    anyFailures_ = false;
     traceEnabled_ = true;
     channelVisible_ = false;
     configErrorText_.clear();

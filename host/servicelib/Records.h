@@ -6,6 +6,7 @@
 
 #include "host/common/Guarded.h"
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <string>
@@ -40,6 +41,9 @@ class Behaviour {
 public:
     void FailOn(const std::wstring& operation);
     bool Fails(const std::wstring& operation) const;
+    // An operation of an interface fails when its method name alone was given
+    // (it then fails on every interface) or "Interface.Method".
+    bool Fails(const wchar_t* interfaceName, const wchar_t* method) const;
     void SetTraceEnabled(bool enabled);
     bool TraceEnabled() const;
     void SetChannelVisible(bool visible);
@@ -58,6 +62,8 @@ private:
     int FindServiceClass(const std::wstring& name) const;
 
     mutable std::mutex lock_;
+    // Asked on every call of every record: without failures no lock is taken.
+    std::atomic<bool> anyFailures_{false};
     std::set<std::wstring> failures_;
     bool traceEnabled_ = true;
     bool channelVisible_ = false;

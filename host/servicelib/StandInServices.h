@@ -14,8 +14,15 @@
 // Makes an operation fail until cleared: "ServiceFactory", "GetFactoryServices",
 // "GetDebugger", "LoadServiceConfig", "FindService", "RegisterService",
 // "GetNumberedService", "CreateService" (every identifier) or
-// "CreateService:{<identifier in upper case>}", "GetSysParams" and the other
-// IGlobalAccess getters by their method name. An empty name clears them all.
+// "CreateService:{<identifier in upper case>}"; and any operation of a host
+// service, record or list by its method name alone ("GetSysParams",
+// "ShowMsg", "GetValueByName": on every interface that has it) or as
+// "<Interface>.<Method>" ("IKESTRALOTaxManager.GetLastResult"; records and
+// lists answer "IBusinessObject.<Method>" and "IItems.<Method>"). A failed
+// operation records nothing and answers its failure: E_FAIL and nothing out,
+// -1 with a last result text, FALSE, or for a question "no" (ShowAskThree 3);
+// a failed IFuncExecutor::ExecuteFunction answers FALSE with "ExecuteMsg=" in
+// its parameter text. An empty name clears them all.
 SERVICELIB_API void __stdcall StandIn_FailOn(const wchar_t* operation);
 SERVICELIB_API void __stdcall StandIn_SetTraceEnabled(BOOL enabled);
 // The log records the module wrote, one a line, fields separated by tabs:
@@ -33,7 +40,16 @@ SERVICELIB_API int __stdcall StandIn_ReadTrace(wchar_t* buffer, int size);
 // "NotifyPageShown\t<code>", "NotifyPageClosed", "ShowBusinessGuide\t<code>",
 // "ShowCommonQuestions\t<code>", and the message service's "ShowMsg\t<text>\t<kind>",
 // "GetResultViewer", "ShowResultFile\t<path>\t<caption>\t<title>\t<1 when the
-// file still existed, else 0>" (each of these three can be made to fail by name).
+// file still existed, else 0>" followed, when it existed, by
+// "ResultFileText\t<the file's text>" (ANSI of the system code page, or UTF-8
+// or UTF-16 after a byte-order mark), "ConfirmMsg\t<text>\t<kind>\t<1|0>",
+// "AskYesNo\t<text>\t<1|0>", "ShowAskThree\t<title>\t<text>\t<buttons>\t<1..3>"
+// (the last field is the answer given), the error sink's "BeginWait\t<depth>",
+// "EndWait\t<depth>" and "SinkMessage\t<text>" (what a host operation
+// reported), and of the smaller services "CheckSavePath\t<path>\t1" or
+// "CheckSavePath\t<path>\t0\t<the host's message>",
+// "SetLastSendTime\t<yyyy-mm-dd hh:nn:ss>", "ExecuteFunction\t<code>\t<parameter
+// text>", "PreparePeriod\t<period>\t<function code>".
 SERVICELIB_API int __stdcall StandIn_ReadCalls(wchar_t* buffer, int size);
 SERVICELIB_API void __stdcall StandIn_ClearRecords();
 // An entry of the service-class registry (numbered service 389).
@@ -55,5 +71,26 @@ SERVICELIB_API int __stdcall StandIn_RegisteredRefCount();
 // at that very moment would; a mailbox of that name can then no longer be
 // registered by its caller. An empty name takes the class back.
 SERVICELIB_API void __stdcall StandIn_RegisterClassOnAppHandle(const char* className);
-// Back to a fresh load: no failures, tracing on, no records, no registrations.
+// Answers for the next questions (ConfirmMsg, AskYesNo, ShowAskThree), first
+// queued first used: for a yes/no question any answer but 0 is yes, the
+// three-way question takes 1, 2 or 3 (anything else is 3). With none queued
+// every question is answered yes (1).
+SERVICELIB_API void __stdcall StandIn_QueueAnswer(int answer);
+// The queued answers not used yet.
+SERVICELIB_API int __stdcall StandIn_PendingAnswers();
+// Changes a setting of the sample employer by the name and value text of its
+// data file's [Settings] or [Agent] section ("CurrentPeriod", "202412"). FALSE
+// for a name no part knows, a value that doesn't fit, or no sample loaded.
+SERVICELIB_API BOOL __stdcall StandIn_SetSetting(const wchar_t* name, const wchar_t* value);
+// Loads the sample employer from another data file (nothing or empty: the
+// default "SampleEmployer.txt" beside the library, else beside the program).
+// FALSE when the file is missing, empty or malformed: then no sample is
+// loaded, every CreateService and LoadServiceConfig refuses, and the
+// factory's GetLastErrorText says why.
+SERVICELIB_API BOOL __stdcall StandIn_LoadData(const wchar_t* path);
+// Adds `count` eligible persons to the sample (for sizes it doesn't have);
+// answers how many persons it holds then, -1 without a sample.
+SERVICELIB_API int __stdcall StandIn_GeneratePersons(int count);
+// Back to a fresh load: no failures, tracing on, no records, no
+// registrations, no queued answers, the default sample loaded anew.
 SERVICELIB_API void __stdcall StandIn_Reset();

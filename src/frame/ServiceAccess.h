@@ -8,7 +8,11 @@
 // failure as "[tag]message" and answer nothing: a caller that gets nothing
 // skips the operation it wanted.
 #include "contracts/ComPtr.h"
+#include "contracts/AnnualTax.h"
+#include "contracts/CodeLists.h"
+#include "contracts/Declaration.h"
 #include "contracts/HostServices.h"
+#include "contracts/TaxPayment.h"
 
 ComPtr<IGlobalAccess> GlobalAccess();
 ComPtr<ICodeDict> CodeDictAccess();

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "contracts/ComPtr.h"
-#include "contracts/HostServices.h"
+#include "contracts/CodeLists.h"
 
 using RowRef = IUnknown*;
 

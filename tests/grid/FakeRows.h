@@ -6,6 +6,7 @@
 #include <string>
 
 #include "contracts/BusinessObjects.h"
+#include "contracts/CodeLists.h"
 #include "contracts/HostServices.h"
 
 template <class... I>
@@ -79,5 +80,15 @@ public:
         *name = SysAllocString(found == names.end() ? L"" : found->second.c_str());
         return found == names.end() ? S_FALSE : S_OK;
     }
+    // The value objects only ask for names.
+    HRESULT __stdcall CodeOfName(const wchar_t*, BSTR* code) override {
+        *code = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT __stdcall GetListText(BSTR* text) override {
+        *text = nullptr;
+        return E_NOTIMPL;
+    }
+    int __stdcall IndexOfCode(const wchar_t*) override { return -1; }
     std::map<std::wstring, std::wstring> names;
 };

@@ -20,6 +20,14 @@ public:
         *out = SysAllocString(text.c_str());
         return S_OK;
     }
+    HRESULT __stdcall SetResultText(const wchar_t* value) override {
+        text = value ? value : L"";
+        return S_OK;
+    }
+    HRESULT __stdcall SetResultKindAndText(int newKind, const wchar_t* value) override {
+        kind = newKind;
+        return SetResultText(value);
+    }
     int kind;
     std::wstring text;
 };

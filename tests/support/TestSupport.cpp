@@ -130,6 +130,21 @@ bool StandInServices::RegisterInstance(REFGUID id) const {
 int StandInServices::RegisteredRefCount() const {
     return Entry<decltype(&StandIn_RegisteredRefCount)>("StandIn_RegisteredRefCount")();
 }
+void StandInServices::QueueAnswer(int answer) const {
+    Entry<decltype(&StandIn_QueueAnswer)>("StandIn_QueueAnswer")(answer);
+}
+int StandInServices::PendingAnswers() const {
+    return Entry<decltype(&StandIn_PendingAnswers)>("StandIn_PendingAnswers")();
+}
+bool StandInServices::SetSetting(const std::wstring& name, const std::wstring& value) const {
+    return Entry<decltype(&StandIn_SetSetting)>("StandIn_SetSetting")(name.c_str(), value.c_str());
+}
+bool StandInServices::LoadData(const std::wstring& path) const {
+    return Entry<decltype(&StandIn_LoadData)>("StandIn_LoadData")(path.c_str());
+}
+int StandInServices::GeneratePersons(int count) const {
+    return Entry<decltype(&StandIn_GeneratePersons)>("StandIn_GeneratePersons")(count);
+}
 void StandInServices::Reset() const { Entry<decltype(&StandIn_Reset)>("StandIn_Reset")(); }
 
 std::vector<std::wstring> HostLog() {

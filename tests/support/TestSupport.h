@@ -56,6 +56,12 @@ public:
     void SetLastErrorText(const std::wstring& text) const;
     bool RegisterInstance(REFGUID id) const;
     int RegisteredRefCount() const;
+    void QueueAnswer(int answer) const;
+    int PendingAnswers() const;
+    bool SetSetting(const std::wstring& name, const std::wstring& value) const;
+    // Empty: the default sample.
+    bool LoadData(const std::wstring& path) const;
+    int GeneratePersons(int count) const;
     void Reset() const;
 
 private:

@@ -1,0 +1,96 @@
+// The sample employer's data file: what the stand-in does with a file that
+// can't be its sample.
+#include "StandInFixture.h"
+
+namespace {
+
+std::string SampleBytes() {
+    HANDLE file = CreateFileW((BinDir() + L"SampleEmployer.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("the build put no sample beside the library");
+    std::string bytes(GetFileSize(file, nullptr), '\0');
+    DWORD done = 0;
+    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
+    CloseHandle(file);
+    return bytes;
+}
+
+// The sample with one text replaced; the replaced text must be there.
+std::string WithFault(std::string bytes, const std::string& from, const std::string& to) {
+    const size_t at = bytes.find(from);
+    if (at == std::string::npos) throw std::runtime_error("the sample lacks " + from);
+    return bytes.replace(at, from.size(), to);
+}
+
+using SampleLoad = StandIn;
+
+}  // namespace
+
+TEST_F(SampleLoad, EveryFaultStopsTheWholeLoadWithATextThatNamesIt) {
+    const struct {
+        std::string from, to;
+        const wchar_t* expected;
+    } faults[] = {
+        {"CurrentPeriod\t202403", "CurrentPeriod\t202413", L"第17行（[Settings]）：CurrentPeriod 的值“202413”无效"},
+        {"2018-11-20", "2018-11-31", L"（[Persons]）：LHSJ 列“2018-11-31”不是日期（yyyy-mm-dd）"},
+        {"P004\tE004", "P004\textra\tE004", L"[Persons] 每行应有10列，这一行有11列"},
+        {"208\tJP8845678", "299\tJP8845678", L"证照类型 299 不在代码表中"},
+        {"P005\tE005", "P004\tE005", L"NSRKEY P004 重复"},
+        {"310101198001011234\t156\t\t1\t0\t0", "310101198001011234\t156\t\t1\t0\tyes", L"SFJWRY 列“yes”应为 0 或 1"},
+        {"[Persons]", "[Persons", L"段名“[Persons”无效"},
+        {"[Persons]", "[People]", L"缺少段 [Persons]"},
+        {"[AnnualRecords]", "[WageMonths]", L"段 [WageMonths] 重复"},
+        {"年度申报\tannual", "年度申报\t", L"缺少角色为 annual 的项"},
+        {"# The sample employer", "stray\n# The sample employer", L"第1行：第一段之前不能有数据"},
+        {"[PaymentHistory]", "[PaymentHistory]\n\xFF", L"不是 UTF-8 文本"},
+    };
+    TempDir folder;
+    const std::wstring path = folder.Path() + L"Broken.txt";
+    for (const auto& fault : faults) {
+        WriteBytes(path, WithFault(SampleBytes(), fault.from, fault.to));
+        EXPECT_FALSE(services.LoadData(path)) << fault.to;
+        const std::wstring error = FactoryError();
+        EXPECT_NE(error.find(L"“Broken.txt”"), std::wstring::npos) << error;
+        EXPECT_NE(error.find(fault.expected), std::wstring::npos) << error;
+        // Nothing of the file, and nothing of the sample before it, is served.
+        EXPECT_FALSE(Create<ITaxNsrManager>()) << fault.to;
+        EXPECT_EQ(FactoryError(), error);
+        EXPECT_FALSE(services.SetSetting(L"CurrentPeriod", L"202404"));
+        ASSERT_TRUE(services.LoadData(L""));
+    }
+}
+
+TEST_F(SampleLoad, MissingOrEmptyFileRefusesTheConfigurationWithItsReason) {
+    TempDir folder;
+    WriteBytes(folder.Path() + L"Empty.txt", "");
+    WriteBytes(folder.Path() + L"Comments.txt", "\xEF\xBB\xBF# nothing but a comment\r\n\r\n");
+    const struct {
+        std::wstring path, expected;
+    } cases[] = {
+        {folder.Path() + L"Missing.txt", L"找不到示例数据文件：" + folder.Path() + L"Missing.txt"},
+        {folder.Path() + L"Empty.txt", L"示例数据文件“Empty.txt”为空"},
+        {folder.Path() + L"Comments.txt", L"示例数据文件“Comments.txt”为空"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(services.LoadData(c.path));
+        EXPECT_EQ(FactoryError(), c.expected);
+        EXPECT_FALSE(factory->LoadServiceConfig(folder.Path().c_str(), "[Service]\r\n", nullptr));
+        EXPECT_EQ(FactoryError(), c.expected);
+    }
+    ASSERT_TRUE(services.LoadData(L""));
+    EXPECT_TRUE(factory->LoadServiceConfig(folder.Path().c_str(), "[Service]\r\n", nullptr));
+}
+
+TEST_F(SampleLoad, ResetLoadsTheSampleAfreshAndSettingsChangeOnlyWhatFits) {
+    ComPtr<ICurrentPeriod> period = Global(&IGlobalAccess::GetCurrentPeriod);
+    ASSERT_TRUE(period);
+    auto current = [&] { return AskText([&](BSTR* t) { return period->GetCurrentPeriod(t); }).text; };
+    EXPECT_EQ(current(), L"202403");
+    EXPECT_TRUE(services.SetSetting(L"CurrentPeriod", L"202412"));
+    EXPECT_EQ(current(), L"202412");
+    EXPECT_FALSE(services.SetSetting(L"CurrentPeriod", L"2024-12"));
+    EXPECT_FALSE(services.SetSetting(L"NoSuchSetting", L"1"));
+    EXPECT_EQ(current(), L"202412");
+    services.Reset();
+    EXPECT_EQ(current(), L"202403");
+}
