@@ -1,5 +1,6 @@
 #include "controls/PNGImageButton.h"
 
+#include "platform/GdiHandles.h"
 #include "platform/OffscreenBitmap.h"
 
 #include <algorithm>
@@ -12,29 +13,6 @@
 #include "platform/WinControl.h"
 
 namespace {
-
-// ---- GDI holders -----------------------------------------------------------------
-
-
-struct BitmapDelete {
-    void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
-};
-using BitmapHolder = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDelete>;
-
-// Narrows the DC's clipping for a span and gives the old one back.
-class ClipScope {
-public:
-    ClipScope(HDC dc, const RECT& rect) : dc_(dc), state_(SaveDC(dc)) {
-        IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-    }
-    ~ClipScope() { RestoreDC(dc_, state_); }
-    ClipScope(const ClipScope&) = delete;
-    ClipScope& operator=(const ClipScope&) = delete;
-
-private:
-    HDC dc_;
-    int state_;
-};
 
 class FlagScope {
 public:
@@ -60,10 +38,10 @@ void DrawDashedOutline(Canvas& canvas, const RECT& rect) {
 // A pattern brush has no alpha: the image is laid over the control's own
 // brush colour, clBtnFace, first.
 void TileImage(HDC dc, const PngImage& image, const RECT& client) {
-    const BitmapHolder pattern(image.ToBrushBitmap(ColorToRGB(colors::BtnFace)));
+    const OwnedBitmap pattern = image.ToBrushBitmap(ColorToRGB(colors::BtnFace));
     if (!pattern) return;
     Canvas canvas(dc);
-    canvas.SetBrushBitmap(pattern.get());
+    canvas.SetBrushBitmap(pattern.Get());
     canvas.FillRect(client);
 }
 
@@ -469,7 +447,9 @@ void TPNGImageButtonEx::DrawCaption(Canvas& canvas) {
     if (alignment_ == TextAlign::Left) x = 2;
     if (alignment_ == TextAlign::Right) x = Width() - text.cx - 2;
     const int y = (Height() - text.cy) / 2;
-    const ClipScope clip(canvas.Handle(), ClientRect());
+    const SavedDc clip(canvas.Handle());
+    const RECT client = ClientRect();
+    IntersectClipRect(canvas.Handle(), client.left, client.top, client.right, client.bottom);
     canvas.TextOut(x + captionOffsetX_, y + captionOffsetY_, Caption());
 }
 

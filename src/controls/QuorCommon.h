@@ -14,6 +14,7 @@
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/Font.h"
+#include "platform/GdiHandles.h"
 
 // A set of a small enumeration, one bit per value in declaration order.
 template <class E>
@@ -128,8 +129,8 @@ RECT PaintFrameStyles(Canvas& canvas, const RECT& rect, const FrameStyleSettings
 enum class FontPitch { Default, Variable, Fixed };
 
 LOGFONTW RotatedLogFont(const Font& font, int angle, FontPitch pitch = FontPitch::Default);
-// Angle in degrees, counter-clockwise. The caller owns the handle.
-HFONT CreateRotatedFont(const Font& font, int angle, FontPitch pitch = FontPitch::Default);
+// Angle in degrees, counter-clockwise.
+OwnedFont CreateRotatedFont(const Font& font, int angle, FontPitch pitch = FontPitch::Default);
 
 // ---- shared settings -------------------------------------------------------------
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/GdiHandles.h"
+
 namespace {
 
 // Stores a changed value; answers whether it changed.
@@ -11,21 +13,6 @@ bool Store(T& field, const T& value) {
     field = value;
     return true;
 }
-
-class WindowDc {
-public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
-    ~WindowDc() {
-        if (dc_) ReleaseDC(window_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC Handle() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
 
 // The panel's picture as the background routines draw it: blended over
 // what lies under it, so a transparent panel shows its parent through the
@@ -476,8 +463,8 @@ LRESULT TQuorCustomPanel::WmNcPaint(WPARAM wParam, LPARAM lParam) {
     // The base fills the BorderWidth strip with Color first: what the rings
     // leave out on sides outside BorderSides keeps that colour.
     WinControl::WndProc(WM_NCPAINT, wParam, lParam);
-    const WindowDc dc(hwnd_);
-    if (!dc.Handle()) return 0;
+    const WindowDc dc = WindowDc::WithFrame(hwnd_);
+    if (!dc) return 0;
     Canvas canvas(dc.Handle());
     PaintFrameStyles(canvas, GetWindowBounds(), FrameSettings());
     return 0;

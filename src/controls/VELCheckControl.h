@@ -15,6 +15,7 @@
 #include "controls/VELCheckFace.h"
 #include "controls/VELResource.h"
 #include "platform/CheckButtons.h"
+#include "platform/GdiHandles.h"
 #include "platform/Picture.h"
 
 template <class Base>
@@ -88,9 +89,8 @@ public:
         if (CheckFacePaintsLater(transparent_, this->Checked(), glyph_, checkedGlyph_)) {
             this->Invalidate();
         } else if (this->ParentForm()) {
-            HDC dc = GetDC(this->hwnd_);
-            DrawControl(dc);
-            ReleaseDC(this->hwnd_, dc);
+            const WindowDc dc(this->hwnd_);
+            DrawControl(dc.Handle());
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "controls/ControlMsgHint.h"
 #include "controls/VELStateColors.h"
+#include "platform/GdiHandles.h"
 #include "platform/HintPopup.h"
 
 namespace {
@@ -75,16 +76,10 @@ void TVELComboBox::SetAutoCalDropArrayWidth(bool value) {
 }
 
 int TVELComboBox::TextWidth(const std::wstring& text) {
-    HWND window = HandleAllocated() ? hwnd_ : nullptr;
-    HDC dc = GetDC(window);
-    int width = 0;
-    {
-        Canvas canvas(dc);
-        canvas.SetFont(GetFont());
-        width = canvas.TextExtent(text).cx;
-    }
-    ReleaseDC(window, dc);
-    return width;
+    const WindowDc dc(HandleAllocated() ? hwnd_ : nullptr);
+    Canvas canvas(dc.Handle());
+    canvas.SetFont(GetFont());
+    return canvas.TextExtent(text).cx;
 }
 
 void TVELComboBox::ApplyDropWidth() {
@@ -225,13 +220,12 @@ void TVELComboBox::ShowItemHint(int index) {
     if (TextWidth(currentItemText_) <= textAreaWidth_) return;
     const std::wstring text = ItemHintText(index);
     SIZE size{};
-    HDC dc = GetDC(hwnd_);
     {
-        Canvas canvas(dc);
+        const WindowDc dc(hwnd_);
+        Canvas canvas(dc.Handle());
         canvas.SetFont(GetFont());
         size = canvas.TextExtent(text);
     }
-    ReleaseDC(hwnd_, dc);
     POINT at;
     GetCursorPos(&at);
     itemHint_->SetFont(GetFont());

@@ -2,6 +2,7 @@
 
 #include <cwctype>
 
+#include "platform/GdiHandles.h"
 #include "platform/Menu.h"
 #include "platform/OffscreenBitmap.h"
 
@@ -43,10 +44,8 @@ bool Store(T& field, const T& value) {
 }
 
 int ScreenBitsPerPixel() {
-    HDC screen = GetDC(nullptr);
-    const int bits = GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES);
-    ReleaseDC(nullptr, screen);
-    return bits;
+    const WindowDc screen = WindowDc::Screen();
+    return GetDeviceCaps(screen.Handle(), BITSPIXEL) * GetDeviceCaps(screen.Handle(), PLANES);
 }
 
 bool IsVkEnterOrSpace(WORD key) { return key == VK_RETURN || key == VK_SPACE; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/GdiHandles.h"
+
 namespace {
 
 bool IsListStyle(ComboStyle style) { return style != ComboStyle::DropDown && style != ComboStyle::Simple; }
@@ -261,13 +263,17 @@ void ComboBox::Command(WORD code) {
 
 void ComboBox::PaintOverWindow(HDC given) {
     if (!hwnd_) return;
-    HDC dc = given ? given : GetDC(hwnd_);
-    {
+    const auto paintOver = [this](HDC dc) {
         Canvas canvas(dc);
         canvas.SetFont(GetFont());
         PaintOver(canvas);
+    };
+    if (given) {
+        paintOver(given);
+    } else {
+        const WindowDc dc(hwnd_);
+        paintOver(dc.Handle());
     }
-    if (!given) ReleaseDC(hwnd_, dc);
 }
 
 LRESULT ComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/GdiHandles.h"
 #include "platform/Form.h"
 
 CustomEdit::CustomEdit(Component* owner) : SystemControl(owner, L"EDIT") {
@@ -157,15 +158,9 @@ bool CustomEdit::IsSameFormWindow(HWND other) const {
 }
 
 void CustomEdit::PaintOverClass() {
-    HDC dc = GetDC(hwnd_);
-    try {
-        Canvas canvas(dc);
-        PaintOver(canvas);
-    } catch (...) {
-        ReleaseDC(hwnd_, dc);
-        throw;
-    }
-    ReleaseDC(hwnd_, dc);
+    const WindowDc dc(hwnd_);
+    Canvas canvas(dc.Handle());
+    PaintOver(canvas);
 }
 
 LRESULT CustomEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Application.h"
+#include "platform/GdiHandles.h"
 #include "platform/ImageList.h"
 
 namespace {
@@ -46,21 +47,6 @@ std::wstring KeyName(WORD key) {
     if (scanCode && GetKeyNameTextW(scanCode, name, 64) > 0) return name;
     return {};
 }
-
-// A memory DC for measuring text outside any paint.
-class MeasureDc {
-public:
-    MeasureDc() : dc_(CreateCompatibleDC(nullptr)) {}
-    ~MeasureDc() {
-        if (dc_) DeleteDC(dc_);
-    }
-    MeasureDc(const MeasureDc&) = delete;
-    MeasureDc& operator=(const MeasureDc&) = delete;
-    HDC Handle() const { return dc_; }
-
-private:
-    HDC dc_;
-};
 
 void UseMenuFont(Canvas& canvas) {
     canvas.GetFont().SetName(kMenuFontName);
@@ -224,8 +210,9 @@ void PopupMenu::Notification(Component* gone) {
 
 SIZE PopupMenu::MeasureItem(const MenuItem& item) {
     if (item.IsLine()) return {kTextLeft + kTextEnd, LineHeight};
-    MeasureDc dc;
-    if (!dc.Handle()) return {kTextLeft + kTextEnd, ItemHeight};
+    // A memory DC: text is measured outside any paint.
+    const MemoryDc dc;
+    if (!dc) return {kTextLeft + kTextEnd, ItemHeight};
     Canvas canvas(dc.Handle());
     UseMenuFont(canvas);
     const int width = TextWidth(canvas, item.Caption()) + kTextLeft + TextWidth(canvas, item.ShortCutText()) + kTextEnd;

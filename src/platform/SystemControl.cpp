@@ -73,7 +73,6 @@ SystemControl::~SystemControl() {
         Detach();
         DestroyWindow(hwnd);
     }
-    if (brush_) DeleteObject(brush_);
 }
 
 SystemControl* SystemControl::FromSystemHandle(HWND hwnd) {
@@ -197,11 +196,10 @@ void SystemControl::ColorChanged() {
 
 HBRUSH SystemControl::ColorBrush() {
     if (!brush_ || brushColor_ != GetColor()) {
-        if (brush_) DeleteObject(brush_);
         brushColor_ = GetColor();
-        brush_ = CreateSolidBrush(ColorToRGB(brushColor_));
+        brush_.Reset(CreateSolidBrush(ColorToRGB(brushColor_)));
     }
-    return brush_;
+    return brush_.Get();
 }
 
 HBRUSH SystemControl::CtlColor(HDC dc, UINT) {

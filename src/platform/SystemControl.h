@@ -45,6 +45,7 @@
 //   holds, HandleCreated where it puts it back.
 // - WinControl::FromHandle finds these controls too. Main thread only, as
 //   every window of the module.
+#include "platform/GdiHandles.h"
 #include "platform/WinControl.h"
 
 class SystemControl : public WinControl {
@@ -89,7 +90,7 @@ private:
 
     std::wstring className_;
     WNDPROC classProc_ = nullptr;
-    HBRUSH brush_ = nullptr;
+    OwnedBrush brush_;
     Color brushColor_ = colors::None;
     bool trackingLeave_ = false;
     bool leftDown_ = false;

@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/GdiHandles.h"
 #include "platform/Menu.h"
 #include "platform/ModuleWindow.h"
 #include "platform/ModuleError.h"
@@ -16,38 +17,25 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"Kestral.Window";
 bool classRegistered = false;
 
-// Keeps a DC's state for the span of drawing one windowless child.
-struct SavedDc {
-    HDC dc;
-    int state;
-    explicit SavedDc(HDC d) : dc(d), state(SaveDC(d)) {}
-    ~SavedDc() { RestoreDC(dc, state); }
-};
-
 // An off-screen picture of the client area, copied on the window at the end.
 class BufferedPaint {
 public:
     BufferedPaint(HDC target, const RECT& client)
-        : target_(target), width_(client.right), height_(client.bottom), dc_(CreateCompatibleDC(target)),
-          bitmap_(CreateCompatibleBitmap(target, std::max<LONG>(width_, 1), std::max<LONG>(height_, 1))),
-          old_(SelectObject(dc_, bitmap_)) {}
-    ~BufferedPaint() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    HDC Dc() const { return dc_; }
+        : target_(target),
+          bitmap_(CreateCompatibleBitmap(target, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1))),
+          dc_(target),
+          selection_(dc_.Handle(), bitmap_.Get()) {}
+    HDC Dc() const { return dc_.Handle(); }
     void CopyOut(const RECT& part) const {
-        BitBlt(target_, part.left, part.top, part.right - part.left, part.bottom - part.top, dc_, part.left, part.top,
-               SRCCOPY);
+        BitBlt(target_, part.left, part.top, part.right - part.left, part.bottom - part.top, dc_.Handle(), part.left,
+               part.top, SRCCOPY);
     }
 
 private:
     HDC target_;
-    LONG width_, height_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
+    OwnedBitmap bitmap_;
+    MemoryDc dc_;
+    SelectionScope selection_;
 };
 
 MouseButton ButtonOf(UINT message) {
@@ -344,9 +332,8 @@ void WinControl::Resized() {
 void WinControl::EraseBackground(HDC dc) {
     RECT r;
     GetClientRect(hwnd_, &r);
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(GetColor()));
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
+    const OwnedBrush brush(CreateSolidBrush(ColorToRGB(GetColor())));
+    FillRect(dc, &r, brush.Get());
 }
 
 void WinControl::PaintWindow(HDC dc) {
@@ -371,7 +358,7 @@ void WinControl::PaintControls(HDC dc) {
         if (c->IsWindowed() || !c->Visible()) continue;
         const RECT b = c->BoundsRect();
         if (!RectVisible(dc, &b)) continue;
-        SavedDc saved(dc);
+        const SavedDc saved(dc);
         IntersectClipRect(dc, b.left, b.top, b.right, b.bottom);
         POINT origin;
         GetViewportOrgEx(dc, &origin);
@@ -383,27 +370,21 @@ void WinControl::PaintControls(HDC dc) {
 }
 
 void WinControl::WmPaint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
-    try {
-        if (doubleBuffered_) {
-            RECT client;
-            GetClientRect(hwnd_, &client);
-            BufferedPaint buffer(dc, client);
-            IntersectClipRect(buffer.Dc(), ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom);
-            PaintWindow(buffer.Dc());
-            buffer.CopyOut(ps.rcPaint);
-        } else {
-            Canvas canvas(dc);
-            canvas.SetFont(GetFont());
-            Paint(canvas);
-            PaintControls(dc);
-        }
-    } catch (...) {
-        EndPaint(hwnd_, &ps);
-        throw;
+    const PaintDc paint(hwnd_);
+    const RECT& part = paint.PaintRect();
+    if (doubleBuffered_) {
+        RECT client;
+        GetClientRect(hwnd_, &client);
+        BufferedPaint buffer(paint.Handle(), client);
+        IntersectClipRect(buffer.Dc(), part.left, part.top, part.right, part.bottom);
+        PaintWindow(buffer.Dc());
+        buffer.CopyOut(part);
+    } else {
+        Canvas canvas(paint.Handle());
+        canvas.SetFont(GetFont());
+        Paint(canvas);
+        PaintControls(paint.Handle());
     }
-    EndPaint(hwnd_, &ps);
 }
 
 void WinControl::TrackHover(Control* target) {
@@ -501,15 +482,13 @@ LRESULT WinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCPAINT: {
             const LRESULT result = DefaultHandler(message, wParam, lParam);
             if (borderWidth_ > 0) {
-                HDC dc = GetWindowDC(hwnd_);
+                const WindowDc dc = WindowDc::WithFrame(hwnd_);
                 RECT outer{0, 0, Width(), Height()};
                 RECT inner = outer;
                 InflateRect(&inner, -borderWidth_, -borderWidth_);
-                ExcludeClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
-                HBRUSH brush = CreateSolidBrush(ColorToRGB(GetColor()));
-                FillRect(dc, &outer, brush);
-                DeleteObject(brush);
-                ReleaseDC(hwnd_, dc);
+                ExcludeClipRect(dc.Handle(), inner.left, inner.top, inner.right, inner.bottom);
+                const OwnedBrush brush(CreateSolidBrush(ColorToRGB(GetColor())));
+                FillRect(dc.Handle(), &outer, brush.Get());
             }
             return result;
         }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/Application.h"
+#include "platform/GdiHandles.h"
 #include "platform/ModuleError.h"
 #include "ui/ShadowImage.h"
 
@@ -360,10 +361,8 @@ void TFormShadow::ComposeOwnerImage() {
     if (FOwnerBitmap && FOwnerBitmap->Width() == width && FOwnerBitmap->Height() == height) return;
     FOwnerBitmap = std::make_unique<OffscreenBitmap>(nullptr, width, height);
     if (!*FOwnerBitmap) return;
-    if (HDC dc = GetDC(FOwnerHandle)) {
-        BitBlt(FOwnerBitmap->Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
-        ReleaseDC(FOwnerHandle, dc);
-    }
+    if (const WindowDc dc(FOwnerHandle); dc)
+        BitBlt(FOwnerBitmap->Dc(), 0, 0, width, height, dc.Handle(), 0, 0, SRCCOPY);
     const SIZE size = ShadowSize();
     if (size.cx <= width + 17 || size.cy <= height + 17) return;
     shadow_image::CopySnapshot(*FOwnerBitmap, *FShadowBitmap);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/GdiHandles.h"
 #include "platform/Timer.h"
 
 namespace {
@@ -316,9 +317,8 @@ RECT TrackPart(const BarLayout& layout, BarOrientation orientation, BarPart part
 void RangeBar::EraseBackground(HDC dc) {
     RECT r;
     GetClientRect(hwnd_, &r);
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(colors::Light3D));
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
+    const OwnedBrush brush(CreateSolidBrush(ColorToRGB(colors::Light3D)));
+    FillRect(dc, &r, brush.Get());
 }
 
 void RangeBar::Paint(Canvas& canvas) {

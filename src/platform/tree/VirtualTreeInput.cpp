@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/GdiHandles.h"
 #include "platform/Timer.h"
 #include "platform/tree/VirtualTree.h"
 
@@ -144,10 +145,11 @@ void VirtualTree::DblClick() {
 void VirtualTree::AutoFitColumn(int column) {
     TreeColumn* c = header_.Column(column);
     if (!c || !HandleAllocated()) return;
-    HDC dc = GetDC(hwnd_);
     int width = c->minWidth;
     {
-        Canvas canvas(dc);
+        // The screen's text callback runs in here: the DC goes back however it ends.
+        const WindowDc dc(hwnd_);
+        Canvas canvas(dc.Handle());
         canvas.SetFont(header_.font);
         width = std::max<int>(width, canvas.TextExtent(c->text).cx + 2 * textMargin);
         canvas.SetFont(GetFont());
@@ -159,7 +161,6 @@ void VirtualTree::AutoFitColumn(int column) {
             width = std::max<int>(width, canvas.TextExtent(text).cx + 2 * textMargin + CellIndent(node, column));
         }
     }
-    ReleaseDC(hwnd_, dc);
     if (width == c->width) return;
     c->width = width;
     StructureChanged();
