@@ -1,6 +1,7 @@
 #include "controls/PNGImageButton.h"
 
 #include "platform/GdiHandles.h"
+#include "platform/Guarded.h"
 #include "platform/OffscreenBitmap.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "platform/Menu.h"
-#include "platform/ModuleError.h"
 #include "platform/WinControl.h"
 
 namespace {
@@ -263,14 +263,9 @@ TPNGImageButton::TPNGImageButton(Component* owner) : PngGraphicControl(owner) {
 }
 
 TPNGImageButton::~TPNGImageButton() {
-    try {
+    GuardedToDebugger(L"TPNGImageButton.Destroy", [this] {
         FreePictures({&pngImg_, &pngOver_, &pngDown_, &pngUp_, &pngDisabled_, &popupArrow_, &Icon()});
-    } catch (...) {
-        try {
-            OutputDebugStringW((L"[TPNGImageButton.Destroy]" + CurrentExceptionMessage()).c_str());
-        } catch (...) {
-        }
-    }
+    });
 }
 
 void TPNGImageButton::SetPopupArrowOffsetX(int value) {

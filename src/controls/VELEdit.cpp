@@ -3,6 +3,7 @@
 #include "controls/ControlMsgHint.h"
 #include "controls/VELStateColors.h"
 #include "platform/Form.h"
+#include "platform/Guarded.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -14,11 +15,7 @@ constexpr Color kColdText = 0x999999;
 // The conversion error goes to the standard report, as a failure inside a
 // window procedure would; the box then keeps its last Value.
 void ReportNotANumber(const std::wstring& text) {
-    try {
-        throw ModuleError(L"\"" + text + L"\" 不是有效的数值");
-    } catch (...) {
-        ReportCurrentException(L"TVELEdit");
-    }
+    Guarded(L"TVELEdit", [&] { throw ModuleError(L"\"" + text + L"\" 不是有效的数值"); });
 }
 
 std::wstring ClipboardText(HWND owner) {

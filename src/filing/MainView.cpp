@@ -2,7 +2,7 @@
 
 #include "frame/Logging.h"
 #include "platform/Application.h"
-#include "platform/ModuleError.h"
+#include "platform/Guarded.h"
 
 namespace {
 Tfrm_KESTRALOMainView* currentView = nullptr;
@@ -54,11 +54,9 @@ int HomePictureOffset(int panelExtent, int pictureExtent) {
 
 void Tfrm_KESTRALOMainView::ResizeMainForm() {
     LogScope scope(L"Tfrm_KESTRALOMainView.ResizeMainForm");
-    try {
+    Guarded(L"Tfrm_KESTRALOMainView.ResizeMainForm", [this] {
         if (!PnlMain || !ImgMain) return;
         ImgMain->SetBounds(HomePictureOffset(PnlMain->Width(), ImgMain->Width()),
                            HomePictureOffset(PnlMain->Height(), ImgMain->Height()), ImgMain->Width(), ImgMain->Height());
-    } catch (...) {
-        LogError(L"[Tfrm_KESTRALOMainView.ResizeMainForm]" + CurrentExceptionMessage());
-    }
+    });
 }

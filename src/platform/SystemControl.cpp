@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "platform/Application.h"
+#include "platform/Guarded.h"
 #include "platform/Menu.h"
 #include "platform/ModuleError.h"
 #include "platform/ModuleWindow.h"
@@ -138,25 +139,19 @@ void SystemControl::Detach() {
     leftDown_ = false;
 }
 
-LRESULT CALLBACK SystemControl::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK SystemControl::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     SystemControl* self = FromSystemHandle(hwnd);
     if (!self || self->hwnd_ != hwnd) return DefWindowProcW(hwnd, message, wParam, lParam);
     struct DispatchScope {
         DispatchScope() { EnterDispatch(); }
         ~DispatchScope() { LeaveDispatch(); }
     } scope;
-    try {
-        if (message == WM_NCDESTROY) {
-            const WNDPROC classProc = self->classProc_;
-            self->Detach();
-            return CallWindowProcW(classProc, hwnd, message, wParam, lParam);
-        }
-        return self->WndProc(message, wParam, lParam);
-    } catch (...) {
-        ReportCurrentException(L"WndProc");
-        if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
-        return 0;
+    if (message == WM_NCDESTROY) {
+        const WNDPROC classProc = self->classProc_;
+        self->Detach();
+        return CallWindowProcW(classProc, hwnd, message, wParam, lParam);
     }
+    return Guarded(L"WndProc", LRESULT{0}, [&] { return self->WndProc(message, wParam, lParam); });
 }
 
 LRESULT SystemControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -82,7 +82,7 @@ protected:
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     void Attach(HWND hwnd);
     // Gives the window its class procedure back and forgets it.
     void Detach();

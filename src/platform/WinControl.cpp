@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/GdiHandles.h"
+#include "platform/Guarded.h"
 #include "platform/Menu.h"
 #include "platform/ModuleWindow.h"
 #include "platform/ModuleError.h"
@@ -48,7 +49,7 @@ MouseButton ButtonOf(UINT message) {
 
 }  // namespace
 
-LRESULT CALLBACK KestralWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK KestralWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     auto* self = reinterpret_cast<WinControl*>(GetWindowLongPtrW(hwnd, 0));
     if (message == WM_NCCREATE) {
         self = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -60,18 +61,13 @@ LRESULT CALLBACK KestralWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         DispatchScope() { EnterDispatch(); }
         ~DispatchScope() { LeaveDispatch(); }
     } scope;
-    try {
-        const LRESULT result = self->HandleMessage(message, wParam, lParam);
-        if (message == WM_NCDESTROY) {
-            SetWindowLongPtrW(hwnd, 0, 0);
-            self->hwnd_ = nullptr;
-        }
-        return result;
-    } catch (...) {
-        ReportCurrentException(L"WndProc");
-        if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
-        return 0;
+    const LRESULT result =
+        Guarded(L"WndProc", LRESULT{0}, [&] { return self->HandleMessage(message, wParam, lParam); });
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, 0, 0);
+        self->hwnd_ = nullptr;
     }
+    return result;
 }
 
 const wchar_t* KestralWindowClass() {

@@ -93,7 +93,7 @@ protected:
 
 private:
     friend class Control;
-    friend LRESULT CALLBACK KestralWindowProc(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT CALLBACK KestralWindowProc(HWND, UINT, WPARAM, LPARAM) noexcept;
     void InsertControl(Control* control);
     void RemoveControl(Control* control);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,7 @@
 
 #include "platform/Application.h"
 #include "platform/GdiHandles.h"
+#include "platform/Guarded.h"
 #include "platform/ModuleError.h"
 #include "ui/ShadowImage.h"
 
@@ -14,16 +15,11 @@ constexpr UINT kComposeDelay = 200;
 constexpr UINT kAliveCheck = 5000;
 constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
 
-UINT_PTR SubclassId(const TFormShadow* shadow) { return reinterpret_cast<UINT_PTR>(shadow); }
-
 // The shadow's failures never reach the dialog: they go to the debugger
 // output, where the dialog's developer looks for them.
-void ReportToDebugger() noexcept {
-    try {
-        OutputDebugStringW((L"[TFormShadow]" + CurrentExceptionMessage()).c_str());
-    } catch (...) {
-    }
-}
+constexpr wchar_t kShadowRoutine[] = L"TFormShadow";
+
+UINT_PTR SubclassId(const TFormShadow* shadow) { return reinterpret_cast<UINT_PTR>(shadow); }
 
 }  // namespace
 
@@ -233,19 +229,11 @@ LRESULT TFormShadow::CallOwnerProc(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT TFormShadow::ShadowWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!FActive) return CallOwnerProc(message, wParam, lParam);
     if (message == WM_DESTROY) {
-        try {
-            ShowShadowWindow(false);
-        } catch (...) {
-            ReportToDebugger();
-        }
+        GuardedToDebugger(kShadowRoutine, [&] { ShowShadowWindow(false); });
         return CallOwnerProc(message, wParam, lParam);
     }
     const LRESULT result = CallOwnerProc(message, wParam, lParam);
-    try {
-        AfterOwnerMessage(message, wParam, lParam);
-    } catch (...) {
-        ReportToDebugger();
-    }
+    GuardedToDebugger(kShadowRoutine, [&] { AfterOwnerMessage(message, wParam, lParam); });
     return result;
 }
 
@@ -396,22 +384,22 @@ void TFormShadow::ArmComposeTimer() { Arm(ShadowStage::Compose, kComposeDelay); 
 
 void TFormShadow::ComposeTimer() {
     FTimer->SetEnabled(false);
-    try {
-        ComposeOwnerImage();
-    } catch (...) {
-        ReportToDebugger();
-    }
+    GuardedToDebugger(kShadowRoutine, [&] { ComposeOwnerImage(); });
     Arm(ShadowStage::CheckOwnerAlive, kAliveCheck);
 }
 
+// A check that fails stops the timer.
 void TFormShadow::CheckOwnerAlive() {
-    try {
-        if (!FTracking || !FOwnerHandle) return;
-        if (!FOwnerForm || !IsWindow(FOwnerHandle) || !IsWindowVisible(FOwnerHandle)) {
-            ShowShadowWindow(false);
-            FTracking = false;
-        }
-    } catch (...) {
-        FTimer->SetEnabled(false);
-    }
+    const bool checked = Guarded(
+        kShadowRoutine, false,
+        [&] {
+            if (FTracking && FOwnerHandle &&
+                (!FOwnerForm || !IsWindow(FOwnerHandle) || !IsWindowVisible(FOwnerHandle))) {
+                ShowShadowWindow(false);
+                FTracking = false;
+            }
+            return true;
+        },
+        ReportTo::Debugger);
+    if (!checked) FTimer->SetEnabled(false);
 }

@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/ImageList.h"
 #include "platform/Menu.h"
+#include "platform/ModuleError.h"
 
 namespace {
 
@@ -209,14 +210,20 @@ TEST(PopupMenus, CommandClicksTheChosenItem) {
     EXPECT_EQ(clicked, (std::vector<std::wstring>{L"乙", L"甲"}));
 }
 
-TEST(PopupMenus, ExceptionOfAClickStaysInTheWindow) {
+std::vector<std::wstring> reported;
+
+TEST(PopupMenus, ExceptionOfAClickStaysInTheWindowAndIsLoggedUnderItsRoutine) {
+    reported.clear();
+    SetErrorSink([](const std::wstring& text) { reported.push_back(text); });
     Component form(nullptr);
     auto* menu = form.Make<PopupMenu>();
     auto* item = form.Make<MenuItem>(L"坏");
     item->OnClick = [](MenuItem*) { throw std::runtime_error("broken handler"); };
     menu->Items().Add(item);
     const MenuHandle built = menu->BuildMenu();
-    EXPECT_NO_THROW(SendMessageW(menu->WindowHandle(), WM_COMMAND, MAKEWPARAM(InfoAt(built.Get(), 0).wID, 0), 0));
+    EXPECT_EQ(SendMessageW(menu->WindowHandle(), WM_COMMAND, MAKEWPARAM(InfoAt(built.Get(), 0).wID, 0), 0), 0);
+    SetErrorSink(nullptr);
+    EXPECT_EQ(reported, (std::vector<std::wstring>{L"[PopupMenu.WindowProc]broken handler"}));
 }
 
 // ---- owner drawing -----------------------------------------------------------------------
