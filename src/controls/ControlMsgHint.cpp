@@ -329,20 +329,30 @@ void TControlMsgHint::FollowHint(HWND control) {
 void TControlMsgHint::FormDeactivate() { Hide(); }
 
 LRESULT TControlMsgHint::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const WindowMessage m{message, wParam, lParam};
     switch (message) {
-        case WM_HINT_PLACE:
-            if (!stopping_) PlaceHint();
-            return 0;
-        case WM_HINT_FOLLOW:
-            FollowHint(reinterpret_cast<HWND>(wParam));
-            return 0;
-        case WM_MOUSEACTIVATE:
-            Form::WndProc(message, wParam, lParam);
-            return MA_NOACTIVATE;
-        case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE) FormDeactivate();
-            return Form::WndProc(message, wParam, lParam);
-        default:
-            return Form::WndProc(message, wParam, lParam);
+        case WM_HINT_PLACE: return WmHintPlace(m);
+        case WM_HINT_FOLLOW: return WmHintFollow(HintFollowMessage{m});
+        default: return Form::WndProc(message, wParam, lParam);
     }
+}
+
+LRESULT TControlMsgHint::WmHintPlace(const WindowMessage&) {
+    if (!stopping_) PlaceHint();
+    return 0;
+}
+
+LRESULT TControlMsgHint::WmHintFollow(const HintFollowMessage& m) {
+    FollowHint(m.Control());
+    return 0;
+}
+
+LRESULT TControlMsgHint::WmMouseActivate(const WindowMessage& m) {
+    Form::WmMouseActivate(m);
+    return MA_NOACTIVATE;
+}
+
+LRESULT TControlMsgHint::WmActivate(const ActivateMessage& m) {
+    if (m.Deactivating()) FormDeactivate();
+    return Form::WmActivate(m);
 }

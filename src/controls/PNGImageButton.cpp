@@ -172,7 +172,7 @@ void PngGraphicControl::Click() {
     if (Enabled() && OnClick) OnClick(this);
 }
 
-void PngGraphicControl::DblClick() {
+void PngGraphicControl::DblClick(int, int) {
     if (Enabled() && OnDblClick) OnDblClick(this);
 }
 

@@ -363,28 +363,25 @@ bool TVELSpeedButton::DialogChar(wchar_t ch) {
     return true;
 }
 
-LRESULT TVELSpeedButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_ERASEBKGND:
-            // The whole face is copied on in one go.
-            return 1;
-        case WM_KEYDOWN:
-            keyRepeats_ = (lParam & (1L << 30)) != 0;
-            return WinControl::WndProc(message, wParam, lParam);
-        case WM_KEYUP:
-            if (!IsVkEnterOrSpace(static_cast<WORD>(wParam))) return WinControl::WndProc(message, wParam, lParam);
-            down_ = false;
-            RefreshButton();
-            return 0;
-        case WM_SETFOCUS:
-            SetHot(true, false);
-            return WinControl::WndProc(message, wParam, lParam);
-        case WM_KILLFOCUS: {
-            const LRESULT result = WinControl::WndProc(message, wParam, lParam);
-            SetHot(false, false);
-            return result;
-        }
-        default:
-            return WinControl::WndProc(message, wParam, lParam);
-    }
+LRESULT TVELSpeedButton::WmKeyDown(const KeyMessage& m) {
+    keyRepeats_ = m.Repeated();
+    return WinControl::WmKeyDown(m);
+}
+
+LRESULT TVELSpeedButton::WmKeyUp(const KeyMessage& m) {
+    if (!IsVkEnterOrSpace(m.Key())) return WinControl::WmKeyUp(m);
+    down_ = false;
+    RefreshButton();
+    return 0;
+}
+
+LRESULT TVELSpeedButton::WmSetFocus(const FocusMessage& m) {
+    SetHot(true, false);
+    return WinControl::WmSetFocus(m);
+}
+
+LRESULT TVELSpeedButton::WmKillFocus(const FocusMessage& m) {
+    const LRESULT result = WinControl::WmKillFocus(m);
+    SetHot(false, false);
+    return result;
 }

@@ -1,7 +1,5 @@
 #include "platform/WinControl.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
 #include "platform/Application.h"
@@ -38,14 +36,6 @@ private:
     MemoryDc dc_;
     SelectionScope selection_;
 };
-
-MouseButton ButtonOf(UINT message) {
-    switch (message) {
-        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return MouseButton::Right;
-        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: return MouseButton::Middle;
-        default: return MouseButton::Left;
-    }
-}
 
 }  // namespace
 
@@ -365,7 +355,7 @@ void WinControl::PaintControls(HDC dc) {
     }
 }
 
-void WinControl::WmPaint() {
+void WinControl::PaintInvalid() {
     const PaintDc paint(hwnd_);
     const RECT& part = paint.PaintRect();
     if (doubleBuffered_) {
@@ -391,61 +381,6 @@ void WinControl::TrackHover(Control* target) {
     if (target && IsEnabledWithParents(target)) target->MouseEnter();
 }
 
-void WinControl::WmMouse(UINT message, WPARAM wParam, LPARAM lParam) {
-    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    const ShiftState shift = ShiftState::FromKeys(wParam);
-    Control* child = captureChild_ ? captureChild_ : ControlAtPos(p);
-    Control* target = child ? child : this;
-    const int x = p.x - (child ? child->Left() : 0), y = p.y - (child ? child->Top() : 0);
-
-    switch (message) {
-        case WM_MOUSEMOVE:
-            if (!trackingLeave_) {
-                TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd_, 0};
-                trackingLeave_ = TrackMouseEvent(&tme) != 0;
-            }
-            if (!selfHovered_) {
-                selfHovered_ = true;
-                MouseEnter();
-            }
-            if (!captureChild_) TrackHover(child);
-            if (IsEnabledWithParents(target)) target->MouseMove(shift, x, y);
-            break;
-        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-            if (!IsEnabledWithParents(target)) break;
-            SetCapture(hwnd_);
-            captureChild_ = child;
-            target->MouseDown(ButtonOf(message), shift, x, y);
-            break;
-        case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
-            if (!IsEnabledWithParents(target)) break;
-            if (message == WM_LBUTTONDBLCLK) {
-                target->DblClick();
-                // A double click that opened a modal dialog: the dialog took
-                // the release, and a press begun now would keep the mouse.
-                if (GetKeyState(VK_LBUTTON) >= 0) break;
-            }
-            SetCapture(hwnd_);
-            captureChild_ = child;
-            target->MouseDown(ButtonOf(message), shift, x, y);
-            break;
-        case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
-            const bool captured = GetCapture() == hwnd_;
-            captureChild_ = nullptr;
-            if (captured) ReleaseCapture();
-            if (!IsEnabledWithParents(target)) break;
-            target->MouseUp(ButtonOf(message), shift, x, y);
-            // A click is a press and a release over the same control.
-            const RECT inside = target == this ? ClientRect() : RECT{0, 0, target->Width(), target->Height()};
-            if (message == WM_LBUTTONUP && captured && PtInRect(&inside, POINT{x, y})) target->Click();
-            if (!captureChild_) TrackHover(ControlAtPos(p));
-            break;
-        }
-        default:
-            break;
-    }
-}
-
 void WinControl::KeyDown(WORD& key, ShiftState shift) {
     if (OnKeyDown) OnKeyDown(this, key, shift);
 }
@@ -458,110 +393,212 @@ LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT WinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const WindowMessage m{message, wParam, lParam};
+    if (MouseMessage::Is(message)) return WmMouse(MouseMessage{m});
     switch (message) {
-        case WM_PAINT:
-            // A DC in wParam asks for our picture in it, without an erase (the
-            // sender erases first): a transparent child takes its background so.
-            if (wParam) PaintContent(reinterpret_cast<HDC>(wParam));
-            else WmPaint();
-            return 0;
-        case WM_ERASEBKGND:
-            // A buffered control erases in its off-screen pass instead.
-            if (doubleBuffered_ && lParam != static_cast<LPARAM>(wParam)) return 1;
-            EraseBackground(reinterpret_cast<HDC>(wParam));
-            return 1;
-        case WM_NCCALCSIZE: {
-            const LRESULT result = DefaultHandler(message, wParam, lParam);
-            if (borderWidth_ > 0) InflateRect(reinterpret_cast<RECT*>(lParam), -borderWidth_, -borderWidth_);
-            return result;
-        }
-        case WM_NCPAINT: {
-            const LRESULT result = DefaultHandler(message, wParam, lParam);
-            if (borderWidth_ > 0) {
-                const WindowDc dc = WindowDc::WithFrame(hwnd_);
-                RECT outer{0, 0, Width(), Height()};
-                RECT inner = outer;
-                InflateRect(&inner, -borderWidth_, -borderWidth_);
-                ExcludeClipRect(dc.Handle(), inner.left, inner.top, inner.right, inner.bottom);
-                const OwnedBrush brush(CreateSolidBrush(ColorToRGB(GetColor())));
-                FillRect(dc.Handle(), &outer, brush.Get());
-            }
-            return result;
-        }
-        case WM_WINDOWPOSCHANGED: {
-            const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
-            if (!(pos->flags & SWP_NOSIZE) || !(pos->flags & SWP_NOMOVE)) {
-                RECT r;
-                GetWindowRect(hwnd_, &r);
-                if (HWND parent = GetAncestor(hwnd_, GA_PARENT); parent && (GetWindowLongW(hwnd_, GWL_STYLE) & WS_CHILD))
-                    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
-                if (!EqualRect(&r, &bounds_)) {
-                    // Moved or sized from outside (the host, the user).
-                    const bool sized = r.right - r.left != Width() || r.bottom - r.top != Height();
-                    bounds_ = r;
-                    if (sized) Resized();
-                }
-            }
-            return DefaultHandler(message, wParam, lParam);
-        }
-        case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_LBUTTONUP:
-        case WM_RBUTTONUP: case WM_MBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
-            WmMouse(message, wParam, lParam);
-            return 0;
-        case WM_MOUSELEAVE:
-            trackingLeave_ = false;
-            if (!captureChild_) TrackHover(nullptr);
-            if (selfHovered_) {
-                selfHovered_ = false;
-                MouseLeave();
-            }
-            return 0;
-        case WM_CAPTURECHANGED:
-            captureChild_ = nullptr;
-            return 0;
-        case WM_SETCURSOR:
-            if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == hwnd_) {
-                POINT p;
-                GetCursorPos(&p);
-                ::ScreenToClient(hwnd_, &p);
-                Control* child = ControlAtPos(p);
-                ::SetCursor(LoadCursorW(nullptr, (child ? child : this)->Cursor()));
-                return TRUE;
-            }
-            return DefaultHandler(message, wParam, lParam);
-        case WM_CONTEXTMENU: {
-            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            if (at.x == -1 && at.y == -1) GetCursorPos(&at);  // from the keyboard
-            POINT inside = at;
-            ::ScreenToClient(hwnd_, &inside);
-            Control* child = ControlAtPos(inside);
-            if (PopupMenu* menu = (child ? child : this)->GetPopupMenu()) {
-                menu->Popup(at.x, at.y);
-                return 0;
-            }
-            return DefaultHandler(message, wParam, lParam);
-        }
-        case WM_GETDLGCODE:
-            // The host's dialog navigation must not take our keys: pages move
-            // the focus themselves.
-            return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
-        case WM_SETFOCUS:
-            if (Form* form = ParentForm()) form->ControlFocused(this);
-            return DefaultHandler(message, wParam, lParam);
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: {
-            WORD key = static_cast<WORD>(wParam);
-            const ShiftState shift = ShiftState::Current();
-            if (Form* form = ParentForm(); form && form->KeyPreviewFor(this, key, shift)) return 0;
-            if (key == VK_TAB && message == WM_KEYDOWN) {
-                if (Form* form = ParentForm()) form->SelectNext(this, !shift.shift);
-                return 0;
-            }
-            KeyDown(key, shift);
-            if (key == 0) return 0;
-            return DefaultHandler(message, wParam, lParam);
-        }
-        default:
-            return DefaultHandler(message, wParam, lParam);
+        case WM_PAINT: return WmPaint(PaintMessage{m});
+        case WM_ERASEBKGND: return WmEraseBkgnd(EraseBkgndMessage{m});
+        case WM_NCCALCSIZE: return WmNcCalcSize(NcCalcSizeMessage{m});
+        case WM_NCPAINT: return WmNcPaint(NcPaintMessage{m});
+        case WM_WINDOWPOSCHANGED: return WmWindowPosChanged(WindowPosMessage{m});
+        case WM_MOUSELEAVE: return WmMouseLeave(m);
+        case WM_MOUSEWHEEL: return WmMouseWheel(WheelMessage{m});
+        case WM_CAPTURECHANGED: return WmCaptureChanged(CaptureChangedMessage{m});
+        case WM_CANCELMODE: return WmCancelMode(m);
+        case WM_SETCURSOR: return WmSetCursor(SetCursorMessage{m});
+        case WM_CONTEXTMENU: return WmContextMenu(ContextMenuMessage{m});
+        // The host's dialog navigation must not take our keys: pages move
+        // the focus themselves.
+        case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
+        case WM_SETFOCUS: return WmSetFocus(FocusMessage{m});
+        case WM_KILLFOCUS: return WmKillFocus(FocusMessage{m});
+        case WM_KEYDOWN: return WmKeyDown(KeyMessage{m});
+        case WM_SYSKEYDOWN: return RouteKeyDown(KeyMessage{m});
+        case WM_KEYUP: return WmKeyUp(KeyMessage{m});
+        case WM_CHAR: return WmChar(CharMessage{m});
+        case WM_SHOWWINDOW: return WmShowWindow(ShowWindowMessage{m});
+        case WM_ACTIVATE: return WmActivate(ActivateMessage{m});
+        case WM_MOUSEACTIVATE: return WmMouseActivate(m);
+        default: return DefaultHandler(m);
     }
 }
+
+// ---- typed handlers ------------------------------------------------------------------------
+
+LRESULT WinControl::WmPaint(const PaintMessage& m) {
+    if (HDC given = m.GivenDc()) PaintContent(given);
+    else PaintInvalid();
+    return 0;
+}
+
+LRESULT WinControl::WmEraseBkgnd(const EraseBkgndMessage& m) {
+    if (!doubleBuffered_ || m.BufferedPass()) EraseBackground(m.Dc());
+    return 1;
+}
+
+LRESULT WinControl::WmNcCalcSize(const NcCalcSizeMessage& m) {
+    const LRESULT result = DefaultHandler(m);
+    if (borderWidth_ > 0) InflateRect(m.Proposed(), -borderWidth_, -borderWidth_);
+    return result;
+}
+
+LRESULT WinControl::WmNcPaint(const NcPaintMessage& m) {
+    const LRESULT result = DefaultHandler(m);
+    if (borderWidth_ > 0) {
+        const WindowDc dc = WindowDc::WithFrame(hwnd_);
+        RECT outer{0, 0, Width(), Height()};
+        RECT inner = outer;
+        InflateRect(&inner, -borderWidth_, -borderWidth_);
+        ExcludeClipRect(dc.Handle(), inner.left, inner.top, inner.right, inner.bottom);
+        const OwnedBrush brush(CreateSolidBrush(ColorToRGB(GetColor())));
+        FillRect(dc.Handle(), &outer, brush.Get());
+    }
+    return result;
+}
+
+LRESULT WinControl::WmWindowPosChanged(const WindowPosMessage& m) {
+    const WINDOWPOS& pos = m.Pos();
+    if (!(pos.flags & SWP_NOSIZE) || !(pos.flags & SWP_NOMOVE)) {
+        RECT r;
+        GetWindowRect(hwnd_, &r);
+        if (HWND parent = GetAncestor(hwnd_, GA_PARENT); parent && (GetWindowLongW(hwnd_, GWL_STYLE) & WS_CHILD))
+            MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+        if (!EqualRect(&r, &bounds_)) {
+            // Moved or sized from outside (the host, the user).
+            const bool sized = r.right - r.left != Width() || r.bottom - r.top != Height();
+            bounds_ = r;
+            if (sized) Resized();
+        }
+    }
+    return DefaultHandler(m);
+}
+
+LRESULT WinControl::WmMouse(const MouseMessage& m) {
+    const POINT p = m.Point();
+    const ShiftState shift = m.Shift();
+    Control* child = captureChild_ ? captureChild_ : ControlAtPos(p);
+    Control* target = child ? child : this;
+    const int x = p.x - (child ? child->Left() : 0), y = p.y - (child ? child->Top() : 0);
+
+    switch (m.Action()) {
+        case MouseAction::Move:
+            if (!trackingLeave_) {
+                TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd_, 0};
+                trackingLeave_ = TrackMouseEvent(&tme) != 0;
+            }
+            if (!selfHovered_) {
+                selfHovered_ = true;
+                MouseEnter();
+            }
+            if (!captureChild_) TrackHover(child);
+            if (IsEnabledWithParents(target)) target->MouseMove(shift, x, y);
+            break;
+        case MouseAction::Press:
+        case MouseAction::DoubleClick:
+            if (!IsEnabledWithParents(target)) break;
+            if (m.Action() == MouseAction::DoubleClick && m.Button() == MouseButton::Left) {
+                target->DblClick(x, y);
+                // A double click that opened a modal dialog: the dialog took
+                // the release, and a press begun now would keep the mouse.
+                if (GetKeyState(VK_LBUTTON) >= 0) break;
+            }
+            SetCapture(hwnd_);
+            captureChild_ = child;
+            target->MouseDown(m.Button(), shift, x, y);
+            break;
+        case MouseAction::Release: {
+            const bool captured = GetCapture() == hwnd_;
+            captureChild_ = nullptr;
+            if (captured) ReleaseCapture();
+            if (!IsEnabledWithParents(target)) break;
+            target->MouseUp(m.Button(), shift, x, y);
+            // A click is a press and a release over the same control.
+            const RECT inside = target == this ? ClientRect() : RECT{0, 0, target->Width(), target->Height()};
+            if (m.Button() == MouseButton::Left && captured && PtInRect(&inside, POINT{x, y})) target->Click();
+            if (!captureChild_) TrackHover(ControlAtPos(p));
+            break;
+        }
+    }
+    return 0;
+}
+
+LRESULT WinControl::WmMouseLeave(const WindowMessage&) {
+    trackingLeave_ = false;
+    if (!captureChild_) TrackHover(nullptr);
+    if (selfHovered_) {
+        selfHovered_ = false;
+        MouseLeave();
+    }
+    return 0;
+}
+
+LRESULT WinControl::WmMouseWheel(const WheelMessage& m) { return DefaultHandler(m); }
+
+LRESULT WinControl::WmCaptureChanged(const CaptureChangedMessage&) {
+    captureChild_ = nullptr;
+    return 0;
+}
+
+LRESULT WinControl::WmCancelMode(const WindowMessage& m) { return DefaultHandler(m); }
+
+LRESULT WinControl::WmSetCursor(const SetCursorMessage& m) {
+    if (!m.InClientOf(hwnd_)) return DefaultHandler(m);
+    POINT p;
+    GetCursorPos(&p);
+    ::ScreenToClient(hwnd_, &p);
+    Control* child = ControlAtPos(p);
+    ::SetCursor(LoadCursorW(nullptr, (child ? child : this)->Cursor()));
+    return TRUE;
+}
+
+LRESULT WinControl::WmContextMenu(const ContextMenuMessage& m) {
+    const POINT at = m.ScreenPoint();
+    POINT inside = at;
+    ::ScreenToClient(hwnd_, &inside);
+    Control* child = ControlAtPos(inside);
+    PopupMenu* menu = (child ? child : this)->GetPopupMenu();
+    if (!menu) return DefaultHandler(m);
+    menu->Popup(at.x, at.y);
+    return 0;
+}
+
+LRESULT WinControl::WmSetFocus(const FocusMessage& m) {
+    if (Form* form = ParentForm()) form->ControlFocused(this);
+    const LRESULT result = DefaultHandler(m);
+    FocusChanged(true);
+    return result;
+}
+
+LRESULT WinControl::WmKillFocus(const FocusMessage& m) {
+    const LRESULT result = DefaultHandler(m);
+    FocusChanged(false);
+    return result;
+}
+
+LRESULT WinControl::WmKeyDown(const KeyMessage& m) { return RouteKeyDown(m); }
+
+LRESULT WinControl::RouteKeyDown(const KeyMessage& m) {
+    WORD key = m.Key();
+    const ShiftState shift = ShiftState::Current();
+    if (Form* form = ParentForm(); form && form->KeyPreviewFor(this, key, shift)) return 0;
+    if (key == VK_TAB && m.message == WM_KEYDOWN) {
+        if (Form* form = ParentForm()) form->SelectNext(this, !shift.shift);
+        return 0;
+    }
+    KeyDown(key, shift);
+    if (key == 0) return 0;
+    return DefaultHandler(m);
+}
+
+LRESULT WinControl::WmKeyUp(const KeyMessage& m) { return DefaultHandler(m); }
+
+LRESULT WinControl::WmChar(const CharMessage& m) {
+    wchar_t key = m.Char();
+    KeyPress(key);
+    if (key == 0) return 0;
+    return DefaultHandler(m.WithChar(key));
+}
+
+LRESULT WinControl::WmShowWindow(const ShowWindowMessage& m) { return DefaultHandler(m); }
+LRESULT WinControl::WmActivate(const ActivateMessage& m) { return DefaultHandler(m); }
+LRESULT WinControl::WmMouseActivate(const WindowMessage& m) { return DefaultHandler(m); }

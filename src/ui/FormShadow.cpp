@@ -67,13 +67,9 @@ void TFormShadow::CreateWindowHandle(const CreateParams& params) {
 
 LRESULT TFormShadow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_NCHITTEST:
-            // The mouse goes to whatever lies under the shadow.
-            return HTTRANSPARENT;
-        case WM_ERASEBKGND:
-            return 1;
-        default:
-            return WinControl::WndProc(message, wParam, lParam);
+        // The mouse goes to whatever lies under the shadow.
+        case WM_NCHITTEST: return HTTRANSPARENT;
+        default: return WinControl::WndProc(message, wParam, lParam);
     }
 }
 
@@ -239,28 +235,31 @@ LRESULT TFormShadow::ShadowWindowProc(UINT message, WPARAM wParam, LPARAM lParam
 
 void TFormShadow::AfterOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!FOwnerHandle) return;
+    const WindowMessage m{message, wParam, lParam};
     const bool showing = OwnerShowing();
     switch (message) {
-        case WM_SIZE:
+        case WM_SIZE: {
+            const WPARAM kind = SizeMessage{m}.Kind();
             if (!showing) ShowShadowWindow(false);
-            else if (wParam == SIZE_RESTORED) ShowShadowWindow(true);
-            else if (wParam == SIZE_MINIMIZED || wParam == SIZE_MAXIMIZED) ShowShadowWindow(false);
+            else if (kind == SIZE_RESTORED) ShowShadowWindow(true);
+            else if (kind == SIZE_MINIMIZED || kind == SIZE_MAXIMIZED) ShowShadowWindow(false);
             break;
+        }
         case WM_ACTIVATE:
         case WM_SETCURSOR:
             ShowShadowWindow(showing);
             break;
         case WM_WINDOWPOSCHANGING:
-            if (showing) OwnerPosChanging(*reinterpret_cast<const WINDOWPOS*>(lParam));
+            if (showing) OwnerPosChanging(WindowPosMessage{m}.Pos());
             else ShowShadowWindow(false);
             break;
         case WM_WINDOWPOSCHANGED:
-            if (showing) OwnerPosChanged(*reinterpret_cast<const WINDOWPOS*>(lParam));
+            if (showing) OwnerPosChanged(WindowPosMessage{m}.Pos());
             else ShowShadowWindow(false);
             break;
         case WM_SHOWWINDOW:
-            // Sent before the dialog appears or goes: wParam is its new state.
-            ShowShadowWindow(wParam != 0);
+            // Sent before the dialog appears or goes, with its new state.
+            ShowShadowWindow(ShowWindowMessage{m}.Showing());
             break;
         default:
             break;

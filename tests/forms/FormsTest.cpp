@@ -116,6 +116,16 @@ TEST(Windowless, PaintedHitAndClickedByTheParent) {
     spot->SetEnabled(false);
     ClickAt(hwnd, 15, 15);
     EXPECT_EQ(clicks, 1);
+    // A double click reaches the spot with its point in the spot's own
+    // coordinates.
+    spot->SetEnabled(true);
+    int doubleClicks = 0;
+    spot->OnDblClick = [&](Control*) { ++doubleClicks; };
+    SendDoubleClick(hwnd, 17, 14);
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, At(17, 14));
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(spot->doubleClickedAt.x, 7);
+    EXPECT_EQ(spot->doubleClickedAt.y, 4);
 
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);

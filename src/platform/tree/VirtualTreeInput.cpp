@@ -125,13 +125,12 @@ void VirtualTree::Click() {
     if (!pressOnHeader_) WinControl::Click();
 }
 
-void VirtualTree::DblClick() {
+void VirtualTree::DblClick(int x, int y) {
     dblClicked_ = true;
     editOnRelease_ = false;
     if (editTimer_) editTimer_->SetEnabled(false);
-    const POINT p = dblClickAt_;
-    if (p.y < RowsTop()) {
-        const int edge = header_.options.dblClickResize ? header_.ColumnEdgeAt(p.x, offsetX_) : NoColumn;
+    if (y < RowsTop()) {
+        const int edge = header_.options.dblClickResize ? header_.ColumnEdgeAt(x, offsetX_) : NoColumn;
         if (edge != NoColumn) AutoFitColumn(edge);
         return;
     }
@@ -139,7 +138,7 @@ void VirtualTree::DblClick() {
         nodes_.EnsureInitialized(focusedNode_);
         if (focusedNode_->HasChildren()) SetExpanded(focusedNode_, !focusedNode_->Expanded());
     }
-    WinControl::DblClick();
+    WinControl::DblClick(x, y);
 }
 
 void VirtualTree::AutoFitColumn(int column) {
