@@ -7,6 +7,7 @@
 #include "support/PixelBitmap.h"
 #include "platform/Application.h"
 #include "platform/Component.h"
+#include "platform/GdiHandles.h"
 #include "platform/ImageList.h"
 #include "platform/Menu.h"
 #include "platform/ModuleError.h"
@@ -54,18 +55,15 @@ MEASUREITEMSTRUCT SendMeasureItem(PopupMenu& menu, HMENU built, int position) {
 }
 
 int MenuFontTextWidth(const std::wstring& text) {
-    HDC dc = CreateCompatibleDC(nullptr);
     LOGFONTW lf{};
     lf.lfHeight = -MulDiv(9, 96, 72);
     lf.lfCharSet = GB2312_CHARSET;
     lstrcpyW(lf.lfFaceName, L"微软雅黑");
-    HFONT font = CreateFontIndirectW(&lf);
-    HGDIOBJ old = SelectObject(dc, font);
+    const OwnedFont font(CreateFontIndirectW(&lf));
+    const MemoryDc dc;
+    const SelectionScope selected(dc.Handle(), font.Get());
     SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    DeleteObject(font);
-    DeleteDC(dc);
+    GetTextExtentPoint32W(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;
 }
 

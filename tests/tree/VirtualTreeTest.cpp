@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/GdiHandles.h"
 #include "platform/ModuleError.h"
 #include "platform/tree/VirtualTree.h"
 #include "support/PixelBitmap.h"
@@ -426,9 +427,8 @@ namespace {
 // The DC GetDC hands out next: the same one again while none is held, as
 // the system keeps its window DCs in a cache.
 HDC NextWindowDc(HWND window) {
-    HDC dc = GetDC(window);
-    ReleaseDC(window, dc);
-    return dc;
+    const WindowDc dc(window);
+    return dc.Handle();
 }
 
 TEST(VirtualTree, ADoubleClickOnAColumnEdgeFitsItsTextsAndAFailingTextGivesTheDcBack) {
