@@ -29,7 +29,7 @@ LRESULT CALLBACK ShadowSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
                                     DWORD_PTR data) {
     auto* self = reinterpret_cast<TFormShadow*>(data);
     if (message == WM_NCDESTROY) {
-        self->OwnerWindowGone();
+        GuardedToDebugger(kShadowRoutine, [self] { self->OwnerWindowGone(); });
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
     return self->ShadowWindowProc(message, wParam, lParam);
