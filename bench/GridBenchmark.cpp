@@ -24,6 +24,7 @@
 #include "frame/StartUp.h"
 #include "grid/VSTGridViewer.h"
 #include "platform/Form.h"
+#include "platform/GdiHandles.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -331,8 +332,8 @@ public:
         font.lfHeight = -12;
         font.lfCharSet = GB2312_CHARSET;
         wcscpy(font.lfFaceName, L"宋体");
-        font_ = CreateFontIndirectW(&font);
-        SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+        font_.Reset(CreateFontIndirectW(&font));
+        SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
         for (int i = 0; i < kColumnCount; ++i) {
             LVCOLUMNW column{};
             column.mask = LVCF_TEXT | LVCF_WIDTH;
@@ -346,7 +347,6 @@ public:
     }
     ~ListViewGrid() {
         DestroyWindow(host_);
-        DeleteObject(font_);
         if (images_) ImageList_Destroy(images_);
     }
 
@@ -439,7 +439,8 @@ private:
     const std::vector<BenchRow>& rows_;
     HWND host_ = nullptr;
     HWND list_ = nullptr;
-    HFONT font_ = nullptr;
+    // Outlives the list view, which draws with it until it is destroyed.
+    OwnedFont font_;
     HIMAGELIST images_ = nullptr;
     int rowHeight_ = 0;
     ComPtr<IPropValueObject> values_;

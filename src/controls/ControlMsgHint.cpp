@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/GdiHandles.h"
 #include "platform/GdiPlus.h"
 #include "platform/OffscreenBitmap.h"
 
@@ -82,11 +83,6 @@ void DebugLastError(DWORD error) {
     if (text) LocalFree(text);
 }
 
-struct ScreenDc {
-    HDC dc = GetDC(nullptr);
-    ~ScreenDc() { ReleaseDC(nullptr, dc); }
-};
-
 // Premultiplied pixels, top-down: what a per-pixel-alpha layered window takes.
 std::vector<std::uint32_t> PremultipliedPixels(Gdiplus::Bitmap& bitmap, int width, int height) {
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height, 0);
@@ -115,14 +111,11 @@ std::wstring GdiFaceFor(const wchar_t* name) {
     description.lfHeight = -14;
     description.lfCharSet = DEFAULT_CHARSET;
     lstrcpynW(description.lfFaceName, name, LF_FACESIZE);
-    HFONT font = CreateFontIndirectW(&description);
-    HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, font);
+    const OwnedFont font(CreateFontIndirectW(&description));
+    const MemoryDc dc;
+    const SelectionScope selected(dc.Handle(), font.Get());
     wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(font);
+    GetTextFaceW(dc.Handle(), LF_FACESIZE, face);
     return face;
 }
 
@@ -145,8 +138,8 @@ std::unique_ptr<Gdiplus::FontFamily> HintFontFamily() {
 struct TControlMsgHint::Painter {
     // Lines are measured and cut on one graphics, so that they come out as
     // many when drawn as when counted.
-    ScreenDc screen;
-    Gdiplus::Graphics measuring{screen.dc};
+    WindowDc screen = WindowDc::Screen();
+    Gdiplus::Graphics measuring{screen.Handle()};
     std::unique_ptr<Gdiplus::FontFamily> family = HintFontFamily();
     std::unique_ptr<Gdiplus::Font> font;
     Gdiplus::StringFormat format{Gdiplus::StringFormatFlagsNoClip, LANG_NEUTRAL};
@@ -287,9 +280,9 @@ bool TControlMsgHint::UpdateLayered() {
     SetLastError(0);
     if (!SetWindowLongW(hwnd, GWL_EXSTYLE, style | WS_EX_LAYERED | WS_EX_TOOLWINDOW) && GetLastError() != 0)
         return false;
-    ScreenDc screen;
+    const WindowDc screen = WindowDc::Screen();
     const int height = std::max(windowHeight_, 1);
-    OffscreenBitmap buffer(screen.dc, width_, height);
+    OffscreenBitmap buffer(screen.Handle(), width_, height);
     if (!buffer) return false;
     CopyPixels(image_, width_, buffer);
     POINT at{control_.left, placement_ == HintPlacement::Above
@@ -298,7 +291,7 @@ bool TControlMsgHint::UpdateLayered() {
     SIZE size{width_, height};
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    if (!UpdateLayeredWindow(hwnd, screen.dc, &at, &size, buffer.Dc(), &source, 0, &blend, ULW_ALPHA))
+    if (!UpdateLayeredWindow(hwnd, screen.Handle(), &at, &size, buffer.Dc(), &source, 0, &blend, ULW_ALPHA))
         DebugLastError(GetLastError());
     return true;
 }
@@ -336,20 +329,30 @@ void TControlMsgHint::FollowHint(HWND control) {
 void TControlMsgHint::FormDeactivate() { Hide(); }
 
 LRESULT TControlMsgHint::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const WindowMessage m{message, wParam, lParam};
     switch (message) {
-        case WM_HINT_PLACE:
-            if (!stopping_) PlaceHint();
-            return 0;
-        case WM_HINT_FOLLOW:
-            FollowHint(reinterpret_cast<HWND>(wParam));
-            return 0;
-        case WM_MOUSEACTIVATE:
-            Form::WndProc(message, wParam, lParam);
-            return MA_NOACTIVATE;
-        case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE) FormDeactivate();
-            return Form::WndProc(message, wParam, lParam);
-        default:
-            return Form::WndProc(message, wParam, lParam);
+        case WM_HINT_PLACE: return WmHintPlace(m);
+        case WM_HINT_FOLLOW: return WmHintFollow(HintFollowMessage{m});
+        default: return Form::WndProc(message, wParam, lParam);
     }
+}
+
+LRESULT TControlMsgHint::WmHintPlace(const WindowMessage&) {
+    if (!stopping_) PlaceHint();
+    return 0;
+}
+
+LRESULT TControlMsgHint::WmHintFollow(const HintFollowMessage& m) {
+    FollowHint(m.Control());
+    return 0;
+}
+
+LRESULT TControlMsgHint::WmMouseActivate(const WindowMessage& m) {
+    Form::WmMouseActivate(m);
+    return MA_NOACTIVATE;
+}
+
+LRESULT TControlMsgHint::WmActivate(const ActivateMessage& m) {
+    if (m.Deactivating()) FormDeactivate();
+    return Form::WmActivate(m);
 }

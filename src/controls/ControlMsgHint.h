@@ -79,8 +79,14 @@ public:
 protected:
     void FillCreateParams(CreateParams& params) override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A click on the bubble never activates it.
+    LRESULT WmMouseActivate(const WindowMessage& m) override;
+    // Another window activated: the bubble goes.
+    LRESULT WmActivate(const ActivateMessage& m) override;
 
 private:
+    LRESULT WmHintPlace(const WindowMessage& m);
+    LRESULT WmHintFollow(const HintFollowMessage& m);
     struct Painter;
     void PaintHintBubble();
     // Line height, text block height and window height of the message.

@@ -1,5 +1,7 @@
 #include "controls/PNGImageButton.h"
 
+#include "platform/GdiHandles.h"
+#include "platform/Guarded.h"
 #include "platform/OffscreenBitmap.h"
 
 #include <algorithm>
@@ -8,33 +10,9 @@
 #include <vector>
 
 #include "platform/Menu.h"
-#include "platform/ModuleError.h"
 #include "platform/WinControl.h"
 
 namespace {
-
-// ---- GDI holders -----------------------------------------------------------------
-
-
-struct BitmapDelete {
-    void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
-};
-using BitmapHolder = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDelete>;
-
-// Narrows the DC's clipping for a span and gives the old one back.
-class ClipScope {
-public:
-    ClipScope(HDC dc, const RECT& rect) : dc_(dc), state_(SaveDC(dc)) {
-        IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-    }
-    ~ClipScope() { RestoreDC(dc_, state_); }
-    ClipScope(const ClipScope&) = delete;
-    ClipScope& operator=(const ClipScope&) = delete;
-
-private:
-    HDC dc_;
-    int state_;
-};
 
 class FlagScope {
 public:
@@ -60,10 +38,10 @@ void DrawDashedOutline(Canvas& canvas, const RECT& rect) {
 // A pattern brush has no alpha: the image is laid over the control's own
 // brush colour, clBtnFace, first.
 void TileImage(HDC dc, const PngImage& image, const RECT& client) {
-    const BitmapHolder pattern(image.ToBrushBitmap(ColorToRGB(colors::BtnFace)));
+    const OwnedBitmap pattern = image.ToBrushBitmap(ColorToRGB(colors::BtnFace));
     if (!pattern) return;
     Canvas canvas(dc);
-    canvas.SetBrushBitmap(pattern.get());
+    canvas.SetBrushBitmap(pattern.Get());
     canvas.FillRect(client);
 }
 
@@ -194,7 +172,7 @@ void PngGraphicControl::Click() {
     if (Enabled() && OnClick) OnClick(this);
 }
 
-void PngGraphicControl::DblClick() {
+void PngGraphicControl::DblClick(int, int) {
     if (Enabled() && OnDblClick) OnDblClick(this);
 }
 
@@ -285,14 +263,9 @@ TPNGImageButton::TPNGImageButton(Component* owner) : PngGraphicControl(owner) {
 }
 
 TPNGImageButton::~TPNGImageButton() {
-    try {
+    GuardedToDebugger(L"TPNGImageButton.Destroy", [this] {
         FreePictures({&pngImg_, &pngOver_, &pngDown_, &pngUp_, &pngDisabled_, &popupArrow_, &Icon()});
-    } catch (...) {
-        try {
-            OutputDebugStringW((L"[TPNGImageButton.Destroy]" + CurrentExceptionMessage()).c_str());
-        } catch (...) {
-        }
-    }
+    });
 }
 
 void TPNGImageButton::SetPopupArrowOffsetX(int value) {
@@ -469,7 +442,9 @@ void TPNGImageButtonEx::DrawCaption(Canvas& canvas) {
     if (alignment_ == TextAlign::Left) x = 2;
     if (alignment_ == TextAlign::Right) x = Width() - text.cx - 2;
     const int y = (Height() - text.cy) / 2;
-    const ClipScope clip(canvas.Handle(), ClientRect());
+    const SavedDc clip(canvas.Handle());
+    const RECT client = ClientRect();
+    IntersectClipRect(canvas.Handle(), client.left, client.top, client.right, client.bottom);
     canvas.TextOut(x + captionOffsetX_, y + captionOffsetY_, Caption());
 }
 

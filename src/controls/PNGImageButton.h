@@ -88,7 +88,7 @@ public:
     void Notification(Component* gone) override;
     // OnClick and OnDblClick fire only while the control is enabled.
     void Click() override;
-    void DblClick() override;
+    void DblClick(int x, int y) override;
     // A paint asked for while one runs does nothing.
     void Paint(Canvas& canvas) final;
 

@@ -1,6 +1,6 @@
 #include "controls/PostionCheckThread.h"
 
-#include "platform/ModuleError.h"
+#include "platform/Guarded.h"
 
 TPostionCheckThread::TPostionCheckThread(HWND bubble, HWND control) : bubble_(bubble), control_(control) {
     wake_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -61,11 +61,7 @@ void TPostionCheckThread::WaitFor() {
 DWORD WINAPI TPostionCheckThread::ThreadProc(void* self) {
     auto* thread = static_cast<TPostionCheckThread*>(self);
     const HMODULE module = thread->module_;
-    try {
-        thread->Execute();
-    } catch (...) {
-        ReportCurrentException(L"TPostionCheckThread.Execute");
-    }
+    Guarded(L"TPostionCheckThread.Execute", [thread] { thread->Execute(); });
     if (module) FreeLibraryAndExitThread(module, 0);
     return 0;
 }

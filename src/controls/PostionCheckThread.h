@@ -16,6 +16,8 @@
 
 #include <atomic>
 
+#include "platform/WindowMessages.h"
+
 class TPostionCheckThread {
 public:
     // Made suspended; Start lets it run.
@@ -55,3 +57,7 @@ private:
 // The private messages of the bubble.
 constexpr UINT WM_HINT_PLACE = WM_APP + 1;
 constexpr UINT WM_HINT_FOLLOW = WM_APP + 2;
+struct HintFollowMessage : WindowMessage {
+    // The window of the control the bubble follows.
+    HWND Control() const { return reinterpret_cast<HWND>(wParam); }
+};

@@ -1,8 +1,8 @@
 #include "controls/QuorGraphics.h"
 
-#include "platform/OffscreenBitmap.h"
-
+#include "platform/GdiHandles.h"
 #include "platform/GdiPlus.h"
+#include "platform/OffscreenBitmap.h"
 
 // WIN32_LEAN_AND_MEAN leaves out the COM types GDI+ declares itself with.
 #include <objidl.h>
@@ -14,42 +14,6 @@
 #include <cstring>
 
 namespace {
-
-// ---- GDI holders -----------------------------------------------------------------
-
-
-class SavedDcState {
-public:
-    explicit SavedDcState(HDC dc) : dc_(dc), state_(SaveDC(dc)) {}
-    ~SavedDcState() {
-        if (state_) RestoreDC(dc_, state_);
-    }
-    SavedDcState(const SavedDcState&) = delete;
-    SavedDcState& operator=(const SavedDcState&) = delete;
-
-private:
-    HDC dc_;
-    int state_;
-};
-
-// A bitmap selected into a memory DC for blitting from.
-class BitmapSource {
-public:
-    BitmapSource(HDC reference, HBITMAP bitmap) : dc_(CreateCompatibleDC(reference)) {
-        if (dc_) original_ = SelectObject(dc_, bitmap);
-    }
-    ~BitmapSource() {
-        if (original_) SelectObject(dc_, original_);
-        if (dc_) DeleteDC(dc_);
-    }
-    BitmapSource(const BitmapSource&) = delete;
-    BitmapSource& operator=(const BitmapSource&) = delete;
-    HDC Dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ original_ = nullptr;
-};
 
 // ---- gradients ---------------------------------------------------------------------
 
@@ -293,7 +257,7 @@ void DrawParentBackground(const BackgroundControl& control, HDC dc, bool invalid
     RECT parentClient{};
     GetClientRect(control.parent, &parentClient);
     {
-        SavedDcState saved(dc);
+        const SavedDc saved(dc);
         OffsetViewportOrgEx(dc, -control.origin.x, -control.origin.y, nullptr);
         IntersectClipRect(dc, 0, 0, parentClient.right, parentClient.bottom);
         if (control.designMode || !PaintParentThroughBuffer(control, dc, parentClient)) LetParentPaint(control, dc);
@@ -316,12 +280,14 @@ SIZE BitmapGraphic::Size() const {
 void BitmapGraphic::Draw(Canvas& canvas, const RECT& dest) const {
     const SIZE size = Size();
     if (size.cx == 0 || size.cy == 0) return;
-    const BitmapSource source(canvas.Handle(), bitmap_);
-    if (!source.Dc()) return;
+    // The bitmap selected into a memory DC, for blitting from.
+    const MemoryDc source(canvas.Handle());
+    if (!source) return;
+    const SelectionScope selected(source.Handle(), bitmap_);
     const int destWidth = dest.right - dest.left;
     const int destHeight = dest.bottom - dest.top;
     if (destWidth == size.cx && destHeight == size.cy) {
-        BitBlt(canvas.Handle(), dest.left, dest.top, size.cx, size.cy, source.Dc(), 0, 0, SRCCOPY);
+        BitBlt(canvas.Handle(), dest.left, dest.top, size.cx, size.cy, source.Handle(), 0, 0, SRCCOPY);
         return;
     }
     // HALFTONE averages the pixels it drops; it wants the brush origin set
@@ -329,7 +295,7 @@ void BitmapGraphic::Draw(Canvas& canvas, const RECT& dest) const {
     const int oldMode = SetStretchBltMode(canvas.Handle(), HALFTONE);
     POINT oldOrigin{};
     SetBrushOrgEx(canvas.Handle(), 0, 0, &oldOrigin);
-    StretchBlt(canvas.Handle(), dest.left, dest.top, destWidth, destHeight, source.Dc(), 0, 0, size.cx, size.cy,
+    StretchBlt(canvas.Handle(), dest.left, dest.top, destWidth, destHeight, source.Handle(), 0, 0, size.cx, size.cy,
                SRCCOPY);
     SetStretchBltMode(canvas.Handle(), oldMode);
     SetBrushOrgEx(canvas.Handle(), oldOrigin.x, oldOrigin.y, nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/ColorLightness.h"
+#include "platform/GdiHandles.h"
 
 namespace {
 
@@ -13,21 +14,6 @@ bool Store(T& field, const T& value) {
     field = value;
     return true;
 }
-
-class WindowDc {
-public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
-    ~WindowDc() {
-        if (dc_) ReleaseDC(window_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC Handle() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
 
 // The panel's picture as the background routines draw it: blended over
 // what lies under it, so a transparent panel shows its parent through the
@@ -441,22 +427,12 @@ FrameStyleSettings TQuorCustomPanel::FrameSettings() const {
 
 // ---- messages ------------------------------------------------------------------------------
 
-LRESULT TQuorCustomPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_ERASEBKGND: return WmEraseBackground(wParam, lParam);
-    case WM_NCCALCSIZE: return WmNcCalcSize(wParam, lParam);
-    case WM_NCPAINT: return WmNcPaint(wParam, lParam);
-    case WM_WINDOWPOSCHANGED: return WmWindowPosChanged(wParam, lParam);
-    default: return WinControl::WndProc(message, wParam, lParam);
-    }
-}
-
 // The background routines draw nothing into a DC of our own window: that
 // erase comes from BeginPaint, and the buffered pass that follows carries
 // its own memory DC.
-LRESULT TQuorCustomPanel::WmEraseBackground(WPARAM wParam, LPARAM lParam) {
-    HDC dc = reinterpret_cast<HDC>(wParam);
-    if (!transparent_ && !HasBackgroundGraphic()) return WinControl::WndProc(WM_ERASEBKGND, wParam, lParam);
+LRESULT TQuorCustomPanel::WmEraseBkgnd(const EraseBkgndMessage& m) {
+    if (!transparent_ && !HasBackgroundGraphic()) return WinControl::WmEraseBkgnd(m);
+    HDC dc = m.Dc();
     const BackgroundControl self = AsBackgroundControl();
     if (transparent_) DrawParentBackground(self, dc, true);
     if (HasBackgroundGraphic()) {
@@ -466,29 +442,28 @@ LRESULT TQuorCustomPanel::WmEraseBackground(WPARAM wParam, LPARAM lParam) {
     return 1;
 }
 
-LRESULT TQuorCustomPanel::WmNcCalcSize(WPARAM wParam, LPARAM lParam) {
-    // Both forms of the message start with the rectangle to shrink (Wine
-    // sends the one without valid rects while creating the window). The base
-    // then takes BorderWidth off all four sides.
-    if (lParam) AdjustFrameRect(*reinterpret_cast<RECT*>(lParam), false);
-    return WinControl::WndProc(WM_NCCALCSIZE, wParam, lParam);
+LRESULT TQuorCustomPanel::WmNcCalcSize(const NcCalcSizeMessage& m) {
+    // The frame's rings first; the base then takes BorderWidth off all four
+    // sides.
+    if (RECT* proposed = m.Proposed()) AdjustFrameRect(*proposed, false);
+    return WinControl::WmNcCalcSize(m);
 }
 
-LRESULT TQuorCustomPanel::WmNcPaint(WPARAM wParam, LPARAM lParam) {
+LRESULT TQuorCustomPanel::WmNcPaint(const NcPaintMessage& m) {
     // The base fills the BorderWidth strip with Color first: what the rings
     // leave out on sides outside BorderSides keeps that colour.
-    WinControl::WndProc(WM_NCPAINT, wParam, lParam);
-    const WindowDc dc(hwnd_);
-    if (!dc.Handle()) return 0;
+    WinControl::WmNcPaint(m);
+    const WindowDc dc = WindowDc::WithFrame(hwnd_);
+    if (!dc) return 0;
     Canvas canvas(dc.Handle());
     PaintFrameStyles(canvas, GetWindowBounds(), FrameSettings());
     return 0;
 }
 
-LRESULT TQuorCustomPanel::WmWindowPosChanged(WPARAM wParam, LPARAM lParam) {
-    const auto& pos = *reinterpret_cast<const WINDOWPOS*>(lParam);
+LRESULT TQuorCustomPanel::WmWindowPosChanged(const WindowPosMessage& m) {
+    const WINDOWPOS& pos = m.Pos();
     InvalidateMovedEdges(pos);
-    const LRESULT result = WinControl::WndProc(WM_WINDOWPOSCHANGED, wParam, lParam);
+    const LRESULT result = WinControl::WmWindowPosChanged(m);
     // A new frame changes the client area without a size change, which the
     // base does not realign for.
     if (pos.flags & SWP_FRAMECHANGED) Realign();

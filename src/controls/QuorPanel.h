@@ -136,7 +136,13 @@ protected:
     virtual void PaintCaption(Canvas& canvas, RECT rect);
     virtual void PaintGrid(Canvas& canvas, const RECT& rect);
 
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A transparent panel, or one with a picture, draws them as its background.
+    LRESULT WmEraseBkgnd(const EraseBkgndMessage& m) override;
+    // The frame's rings take their room, then the BorderWidth.
+    LRESULT WmNcCalcSize(const NcCalcSizeMessage& m) override;
+    LRESULT WmNcPaint(const NcPaintMessage& m) override;
+    // Only the strips along the moving edges repaint, unless FullRepaint.
+    LRESULT WmWindowPosChanged(const WindowPosMessage& m) override;
     void HandleCreated() override;
     void AlignControls(RECT& rect) override;
     void AdjustClientRect(RECT& rect) override;
@@ -157,10 +163,6 @@ private:
     void WriteColor(Color value) override;
     void FrameControllerFreed(TQuorFrameController& controller) override;
 
-    LRESULT WmEraseBackground(WPARAM wParam, LPARAM lParam);
-    LRESULT WmNcCalcSize(WPARAM wParam, LPARAM lParam);
-    LRESULT WmNcPaint(WPARAM wParam, LPARAM lParam);
-    LRESULT WmWindowPosChanged(WPARAM wParam, LPARAM lParam);
     void InvalidateMovedEdges(const WINDOWPOS& pos);
     void InvalidateWindowStrip(const RECT& strip);
     BackgroundControl AsBackgroundControl() const;

@@ -21,7 +21,7 @@ LOGFONTW RotatedLogFont(const Font& font, int angle, FontPitch pitch) {
     return lf;
 }
 
-HFONT CreateRotatedFont(const Font& font, int angle, FontPitch pitch) {
+OwnedFont CreateRotatedFont(const Font& font, int angle, FontPitch pitch) {
     const LOGFONTW lf = RotatedLogFont(font, angle, pitch);
-    return CreateFontIndirectW(&lf);
+    return OwnedFont(CreateFontIndirectW(&lf));
 }

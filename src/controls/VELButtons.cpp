@@ -2,6 +2,7 @@
 
 #include "controls/VELPublic.h"
 #include "controls/VELStateColors.h"
+#include "platform/GdiHandles.h"
 
 namespace {
 
@@ -11,19 +12,6 @@ constexpr Color CancelHotFill = 0xFFF4EA;
 constexpr Color DisabledFill = 0xF5F2F0;
 constexpr Color DisabledBorder = 0xE8E4E3;
 constexpr Color DisabledText = 0x999999;
-
-// The saved DC state for one span of drawing.
-class DcState {
-public:
-    explicit DcState(HDC dc) : dc_(dc), state_(SaveDC(dc)) {}
-    ~DcState() { RestoreDC(dc_, state_); }
-    DcState(const DcState&) = delete;
-    DcState& operator=(const DcState&) = delete;
-
-private:
-    HDC dc_;
-    int state_;
-};
 
 int TextTop(TVELSpeedButtonLayout layout, int height, int th, int gh) {
     switch (layout) {
@@ -91,7 +79,7 @@ FacePlacement PlaceFace(TVELSpeedButtonLayout layout, TextAlign alignment, SIZE 
 }
 
 void DrawGlyphCell(HDC dc, const PngImage& strip, int cell, int cellWidth, int x, int y) {
-    DcState saved(dc);
+    const SavedDc saved(dc);
     IntersectClipRect(dc, x, y, x + cellWidth, y + strip.Height());
     POINT origin;
     GetViewportOrgEx(dc, &origin);

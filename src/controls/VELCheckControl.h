@@ -15,6 +15,7 @@
 #include "controls/VELCheckFace.h"
 #include "controls/VELResource.h"
 #include "platform/CheckButtons.h"
+#include "platform/GdiHandles.h"
 #include "platform/Picture.h"
 
 template <class Base>
@@ -88,9 +89,8 @@ public:
         if (CheckFacePaintsLater(transparent_, this->Checked(), glyph_, checkedGlyph_)) {
             this->Invalidate();
         } else if (this->ParentForm()) {
-            HDC dc = GetDC(this->hwnd_);
-            DrawControl(dc);
-            ReleaseDC(this->hwnd_, dc);
+            const WindowDc dc(this->hwnd_);
+            DrawControl(dc.Handle());
         }
     }
 
@@ -142,30 +142,25 @@ protected:
     // What a press of Space does: a toggle, a selection.
     virtual void SpaceAction() = 0;
 
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        switch (message) {
-            case WM_ERASEBKGND:
-                // The face is copied on whole; a transparent one takes the
-                // parent's picture afresh for it first.
-                if (transparent_) background_.Refill(*this);
-                return 1;
-            case WM_KEYDOWN:
-                keyRepeats_ = IsRepeatedKeyDown(lParam);
-                return Base::WndProc(message, wParam, lParam);
-            case WM_KEYUP:
-                if (wParam != VK_SPACE || !IsEnabledWithParents(this)) return Base::WndProc(message, wParam, lParam);
-                space_.Release();
-                RequestPaint();
-                return 0;
-            case WM_SETFOCUS:
-            case WM_KILLFOCUS: {
-                const LRESULT result = Base::WndProc(message, wParam, lParam);
-                if (IsEnabledWithParents(this) || !quietWhileDisabled_) SetHighlight(message == WM_SETFOCUS);
-                return result;
-            }
-            default:
-                return Base::WndProc(message, wParam, lParam);
-        }
+    // The face is copied on whole; a transparent one takes the parent's
+    // picture afresh for it first.
+    LRESULT WmEraseBkgnd(const EraseBkgndMessage&) override {
+        if (transparent_) background_.Refill(*this);
+        return 1;
+    }
+    LRESULT WmKeyDown(const KeyMessage& m) override {
+        keyRepeats_ = m.Repeated();
+        return Base::WmKeyDown(m);
+    }
+    LRESULT WmKeyUp(const KeyMessage& m) override {
+        if (m.Key() != VK_SPACE || !IsEnabledWithParents(this)) return Base::WmKeyUp(m);
+        space_.Release();
+        RequestPaint();
+        return 0;
+    }
+    // The focus lights the face as the mouse does.
+    void FocusChanged(bool focused) override {
+        if (IsEnabledWithParents(this) || !quietWhileDisabled_) SetHighlight(focused);
     }
 
     // A change of the check state ends the highlight, as the window's own

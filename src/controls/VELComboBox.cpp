@@ -2,6 +2,7 @@
 
 #include "controls/ControlMsgHint.h"
 #include "controls/VELStateColors.h"
+#include "platform/GdiHandles.h"
 #include "platform/HintPopup.h"
 
 namespace {
@@ -75,16 +76,10 @@ void TVELComboBox::SetAutoCalDropArrayWidth(bool value) {
 }
 
 int TVELComboBox::TextWidth(const std::wstring& text) {
-    HWND window = HandleAllocated() ? hwnd_ : nullptr;
-    HDC dc = GetDC(window);
-    int width = 0;
-    {
-        Canvas canvas(dc);
-        canvas.SetFont(GetFont());
-        width = canvas.TextExtent(text).cx;
-    }
-    ReleaseDC(window, dc);
-    return width;
+    const WindowDc dc(HandleAllocated() ? hwnd_ : nullptr);
+    Canvas canvas(dc.Handle());
+    canvas.SetFont(GetFont());
+    return canvas.TextExtent(text).cx;
 }
 
 void TVELComboBox::ApplyDropWidth() {
@@ -225,13 +220,12 @@ void TVELComboBox::ShowItemHint(int index) {
     if (TextWidth(currentItemText_) <= textAreaWidth_) return;
     const std::wstring text = ItemHintText(index);
     SIZE size{};
-    HDC dc = GetDC(hwnd_);
     {
-        Canvas canvas(dc);
+        const WindowDc dc(hwnd_);
+        Canvas canvas(dc.Handle());
         canvas.SetFont(GetFont());
         size = canvas.TextExtent(text);
     }
-    ReleaseDC(hwnd_, dc);
     POINT at;
     GetCursorPos(&at);
     itemHint_->SetFont(GetFont());
@@ -266,29 +260,27 @@ void TVELComboBox::PaintFlatLook(Canvas& canvas) {
 }
 
 LRESULT TVELComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const WindowMessage m{message, wParam, lParam};
     switch (message) {
-        case WM_SETFOCUS: {
-            const LRESULT result = ComboBox::WndProc(message, wParam, lParam);
-            FocusGained();
-            return result;
-        }
-        case WM_KILLFOCUS: {
-            const LRESULT result = ComboBox::WndProc(message, wParam, lParam);
-            FocusLost();
-            return result;
-        }
-        case WM_NCLBUTTONUP: {
-            const LRESULT result = ComboBox::WndProc(message, wParam, lParam);
-            SetHot(false);
-            return result;
-        }
-        case WM_CTLCOLOREDIT: {
-            // The edit field of the styles that have one asks its combo box.
-            const LRESULT result = ComboBox::WndProc(message, wParam, lParam);
-            if (Enabled()) SetTextColor(reinterpret_cast<HDC>(wParam), hot_ ? HotText : ColdText);
-            return result;
-        }
-        default:
-            return ComboBox::WndProc(message, wParam, lParam);
+        case WM_NCLBUTTONUP: return WmNcLButtonUp(m);
+        case WM_CTLCOLOREDIT: return WmCtlColorEdit(CtlColorMessage{m});
+        default: return ComboBox::WndProc(message, wParam, lParam);
     }
+}
+
+void TVELComboBox::FocusChanged(bool focused) {
+    if (focused) FocusGained();
+    else FocusLost();
+}
+
+LRESULT TVELComboBox::WmNcLButtonUp(const WindowMessage& m) {
+    const LRESULT result = DefaultHandler(m);
+    SetHot(false);
+    return result;
+}
+
+LRESULT TVELComboBox::WmCtlColorEdit(const CtlColorMessage& m) {
+    const LRESULT result = DefaultHandler(m);
+    if (Enabled()) SetTextColor(m.Dc(), hot_ ? HotText : ColdText);
+    return result;
 }

@@ -99,8 +99,13 @@ protected:
     void HandleCreated() override;
     void PaintOver(Canvas& canvas) override { PaintFlatLook(canvas); }
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void FocusChanged(bool focused) override;
 
 private:
+    // A release on the button ends the hot look.
+    LRESULT WmNcLButtonUp(const WindowMessage& m);
+    // The edit field of the styles that have one asks its combo box.
+    LRESULT WmCtlColorEdit(const CtlColorMessage& m);
     void Store(Color& field, Color color);
     void SetHot(bool hot);
     void ApplyDropWidth();

@@ -3,6 +3,7 @@
 #include "controls/ControlMsgHint.h"
 #include "controls/VELStateColors.h"
 #include "platform/Form.h"
+#include "platform/Guarded.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -14,11 +15,7 @@ constexpr Color kColdText = 0x999999;
 // The conversion error goes to the standard report, as a failure inside a
 // window procedure would; the box then keeps its last Value.
 void ReportNotANumber(const std::wstring& text) {
-    try {
-        throw ModuleError(L"\"" + text + L"\" 不是有效的数值");
-    } catch (...) {
-        ReportCurrentException(L"TVELEdit");
-    }
+    Guarded(L"TVELEdit", [&] { throw ModuleError(L"\"" + text + L"\" 不是有效的数值"); });
 }
 
 std::wstring ClipboardText(HWND owner) {
@@ -193,10 +190,10 @@ void TVELEdit::DoExit() {
     CustomEdit::DoExit();
 }
 
-LRESULT TVELEdit::FocusGained(WPARAM wParam, LPARAM lParam) {
+LRESULT TVELEdit::WmSetFocus(const FocusMessage& m) {
     if (IsNumberStyle(inputStyle_)) SetText(FormatFixed(value_, decimalLength_));
     hot_ = true;
-    const LRESULT result = CustomEdit::WndProc(WM_SETFOCUS, wParam, lParam);
+    const LRESULT result = CustomEdit::WmSetFocus(m);
     Invalidate();
     ShowBubble();
     return result;
@@ -226,14 +223,14 @@ void TVELEdit::FormatOnLeaving() {
     SetText(DisplayText(*value, inputStyle_, decimalLength_));
 }
 
-LRESULT TVELEdit::FocusLost(WPARAM wParam, LPARAM lParam) {
+LRESULT TVELEdit::WmKillFocus(const FocusMessage& m) {
     // Whatever window takes the focus (the host's own, beside the page,
     // too): coming back is a new focus period, and its first click selects
     // the whole text again.
     selectAllDone_ = false;
     if (IsNumberStyle(inputStyle_)) FormatOnLeaving();
     hot_ = false;
-    const LRESULT result = CustomEdit::WndProc(WM_KILLFOCUS, wParam, lParam);
+    const LRESULT result = CustomEdit::WmKillFocus(m);
     Invalidate();
     if (bubble_) {
         TControlMsgHint* bubble = bubble_;
@@ -284,29 +281,35 @@ void TVELEdit::PaintOver(Canvas& canvas) {
 }
 
 LRESULT TVELEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const WindowMessage m{message, wParam, lParam};
     switch (message) {
-        case WM_SETFOCUS: return FocusGained(wParam, lParam);
-        case WM_KILLFOCUS: return FocusLost(wParam, lParam);
-        case WM_PASTE:
-            if (!IsNumberStyle(inputStyle_)) break;
-            PasteNumber();
-            return 0;
-        case WM_CONTEXTMENU:
-            // Number boxes open no clipboard menu.
-            if (IsNumberStyle(inputStyle_)) return 0;
-            break;
-        case EM_SETREADONLY:
-            SetColor(kInactiveBackground);
-            break;
-        case WM_IME_NOTIFY: {
-            const LRESULT result = CustomEdit::WndProc(message, wParam, lParam);
-            if (wParam == IMN_SETCOMPOSITIONWINDOW && bubble_ && bubble_->HandleAllocated() &&
-                IsWindow(bubble_->Handle()) && hwnd_ && IsWindowVisible(hwnd_))
-                PostMessageW(bubble_->Handle(), WM_HINT_FOLLOW, reinterpret_cast<WPARAM>(hwnd_), 0);
-            return result;
-        }
-        default:
-            break;
+        case WM_PASTE: return WmPaste(m);
+        case EM_SETREADONLY: return EmSetReadOnly(m);
+        case WM_IME_NOTIFY: return WmImeNotify(ImeNotifyMessage{m});
+        default: return CustomEdit::WndProc(message, wParam, lParam);
     }
-    return CustomEdit::WndProc(message, wParam, lParam);
+}
+
+LRESULT TVELEdit::WmContextMenu(const ContextMenuMessage& m) {
+    if (IsNumberStyle(inputStyle_)) return 0;
+    return CustomEdit::WmContextMenu(m);
+}
+
+LRESULT TVELEdit::WmPaste(const WindowMessage& m) {
+    if (!IsNumberStyle(inputStyle_)) return DefaultHandler(m);
+    PasteNumber();
+    return 0;
+}
+
+LRESULT TVELEdit::EmSetReadOnly(const WindowMessage& m) {
+    SetColor(kInactiveBackground);
+    return DefaultHandler(m);
+}
+
+LRESULT TVELEdit::WmImeNotify(const ImeNotifyMessage& m) {
+    const LRESULT result = DefaultHandler(m);
+    if (m.Command() == IMN_SETCOMPOSITIONWINDOW && bubble_ && bubble_->HandleAllocated() &&
+        IsWindow(bubble_->Handle()) && hwnd_ && IsWindowVisible(hwnd_))
+        PostMessageW(bubble_->Handle(), WM_HINT_FOLLOW, reinterpret_cast<WPARAM>(hwnd_), 0);
+    return result;
 }

@@ -90,6 +90,10 @@ protected:
     void FillCreateParams(CreateParams& params) override;
     void HandleCreated() override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT WmSetFocus(const FocusMessage& m) override;
+    LRESULT WmKillFocus(const FocusMessage& m) override;
+    // Number boxes open no clipboard menu.
+    LRESULT WmContextMenu(const ContextMenuMessage& m) override;
     HBRUSH CtlColor(HDC dc, UINT kind) override;
     void WindowTextChanged() override;
     void KeyPress(wchar_t& key) override;
@@ -97,8 +101,12 @@ protected:
     void PaintOver(Canvas& canvas) override;
 
 private:
-    LRESULT FocusGained(WPARAM wParam, LPARAM lParam);
-    LRESULT FocusLost(WPARAM wParam, LPARAM lParam);
+    // A number box takes only the number out of what is pasted.
+    LRESULT WmPaste(const WindowMessage& m);
+    // Read-only boxes take the inactive background.
+    LRESULT EmSetReadOnly(const WindowMessage& m);
+    // The bubble follows the box while the input method moves its window.
+    LRESULT WmImeNotify(const ImeNotifyMessage& m);
     void FormatOnLeaving();
     void ShowBubble();
     void PasteNumber();

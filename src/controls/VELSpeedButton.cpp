@@ -2,6 +2,7 @@
 
 #include <cwctype>
 
+#include "platform/GdiHandles.h"
 #include "platform/Menu.h"
 #include "platform/OffscreenBitmap.h"
 
@@ -43,10 +44,8 @@ bool Store(T& field, const T& value) {
 }
 
 int ScreenBitsPerPixel() {
-    HDC screen = GetDC(nullptr);
-    const int bits = GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES);
-    ReleaseDC(nullptr, screen);
-    return bits;
+    const WindowDc screen = WindowDc::Screen();
+    return GetDeviceCaps(screen.Handle(), BITSPIXEL) * GetDeviceCaps(screen.Handle(), PLANES);
 }
 
 bool IsVkEnterOrSpace(WORD key) { return key == VK_RETURN || key == VK_SPACE; }
@@ -365,28 +364,25 @@ bool TVELSpeedButton::DialogChar(wchar_t ch) {
     return true;
 }
 
-LRESULT TVELSpeedButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_ERASEBKGND:
-            // The whole face is copied on in one go.
-            return 1;
-        case WM_KEYDOWN:
-            keyRepeats_ = (lParam & (1L << 30)) != 0;
-            return WinControl::WndProc(message, wParam, lParam);
-        case WM_KEYUP:
-            if (!IsVkEnterOrSpace(static_cast<WORD>(wParam))) return WinControl::WndProc(message, wParam, lParam);
-            down_ = false;
-            RefreshButton();
-            return 0;
-        case WM_SETFOCUS:
-            SetHot(true, false);
-            return WinControl::WndProc(message, wParam, lParam);
-        case WM_KILLFOCUS: {
-            const LRESULT result = WinControl::WndProc(message, wParam, lParam);
-            SetHot(false, false);
-            return result;
-        }
-        default:
-            return WinControl::WndProc(message, wParam, lParam);
-    }
+LRESULT TVELSpeedButton::WmKeyDown(const KeyMessage& m) {
+    keyRepeats_ = m.Repeated();
+    return WinControl::WmKeyDown(m);
+}
+
+LRESULT TVELSpeedButton::WmKeyUp(const KeyMessage& m) {
+    if (!IsVkEnterOrSpace(m.Key())) return WinControl::WmKeyUp(m);
+    down_ = false;
+    RefreshButton();
+    return 0;
+}
+
+LRESULT TVELSpeedButton::WmSetFocus(const FocusMessage& m) {
+    SetHot(true, false);
+    return WinControl::WmSetFocus(m);
+}
+
+LRESULT TVELSpeedButton::WmKillFocus(const FocusMessage& m) {
+    const LRESULT result = WinControl::WmKillFocus(m);
+    SetHot(false, false);
+    return result;
 }

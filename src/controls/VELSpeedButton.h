@@ -167,7 +167,14 @@ public:
     void KeyDown(WORD& key, ShiftState shift) override;
 
 protected:
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The whole face is copied on in one go.
+    LRESULT WmEraseBkgnd(const EraseBkgndMessage&) override { return 1; }
+    LRESULT WmKeyDown(const KeyMessage& m) override;
+    // Releasing Enter or Space lets the button up.
+    LRESULT WmKeyUp(const KeyMessage& m) override;
+    // The focus lights the button as the mouse does.
+    LRESULT WmSetFocus(const FocusMessage& m) override;
+    LRESULT WmKillFocus(const FocusMessage& m) override;
     void TextChanged() override;
     void EnabledChanged() override;
 

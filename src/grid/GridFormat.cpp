@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "contracts/BusinessObjects.h"
-#include "frame/Logging.h"
 #include "grid/ValueCompare.h"
+#include "platform/Guarded.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -92,11 +92,7 @@ std::wstring FormatFooterValue(SummaryKind kind, const std::wstring& displayForm
 long double SumOfRows(const std::vector<RowRef>& rows, const std::wstring& key, IPropValueObject& values) {
     long double total = 0;
     for (RowRef row : rows) {
-        try {
-            total += RowAmount(values, row, key);
-        } catch (...) {
-            LogError(L"[TVSTDataSummary.DoSum]" + CurrentExceptionMessage());
-        }
+        Guarded(L"TVSTDataSummary.DoSum", [&] { total += RowAmount(values, row, key); });
     }
     return total;
 }

@@ -320,17 +320,14 @@ bool TVSTFrame::HasNode(TreeNode* node) const {
     return false;
 }
 
-void TVSTFrame::EditCell(WPARAM node, LPARAM column) {
-    TreeNode* target = reinterpret_cast<TreeNode*>(node);
-    if (HasNode(target)) vstMain->EditNode(target, static_cast<int>(column));
+LRESULT TVSTFrame::EditCell(const EditCellMessage& m) {
+    if (HasNode(m.Node())) vstMain->EditNode(m.Node(), m.Column());
+    return 0;
 }
 
 LRESULT TVSTFrame::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_VST_EDITCELL:
-            EditCell(wParam, lParam);
-            return 0;
-        default:
-            return WinControl::WndProc(message, wParam, lParam);
+        case WM_VST_EDITCELL: return EditCell(EditCellMessage{{message, wParam, lParam}});
+        default: return WinControl::WndProc(message, wParam, lParam);
     }
 }

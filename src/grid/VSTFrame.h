@@ -22,6 +22,11 @@
 
 // Posted to the frame: edit the cell (wParam the node, lParam the column).
 constexpr UINT WM_VST_EDITCELL = 0x70A;
+struct EditCellMessage : WindowMessage {
+    // Maybe gone since the message was posted: compare it, never read it.
+    TreeNode* Node() const { return reinterpret_cast<TreeNode*>(wParam); }
+    int Column() const { return static_cast<int>(lParam); }
+};
 // Posted to the main tree by a cell editor moving to a column out of sight:
 // wParam the new horizontal offset as a positive number of pixels.
 constexpr UINT WM_VST_SCROLLEDIT = 0x70B;
@@ -100,7 +105,7 @@ private:
     void MainWheeled();
     void FooterWheeled();
     void ColumnResized(int column);
-    void EditCell(WPARAM node, LPARAM column);
+    LRESULT EditCell(const EditCellMessage& m);
     void ScrollEdit(WPARAM offset);
     void UpdateBarWindows();
     bool HasNode(TreeNode* node) const;

@@ -1,37 +1,34 @@
 #include "platform/Canvas.h"
 
-Canvas::Canvas(HDC dc) : dc_(dc), savedState_(SaveDC(dc)), originalFont_(GetCurrentObject(dc, OBJ_FONT)) {
+#include <utility>
+
+Canvas::Canvas(HDC dc) : dc_(dc), originalFont_(GetCurrentObject(dc, OBJ_FONT)), saved_(dc) {
     SelectPen();
     SelectBrush();
 }
 
-Canvas::~Canvas() {
-    // The DC gets its own objects back before ours are deleted.
-    RestoreDC(dc_, savedState_);
-    if (pen_) DeleteObject(pen_);
-    if (brush_) DeleteObject(brush_);
-}
+// The SavedDc member gives the DC its own objects back first.
+Canvas::~Canvas() = default;
 
+// The new object goes in before the old one is deleted: a selected object
+// can't be.
 void Canvas::SelectPen() {
-    HPEN old = pen_;
-    pen_ = CreatePen(penStyle_, penWidth_, ColorToRGB(penColor_));
-    SelectObject(dc_, pen_);
-    if (old) DeleteObject(old);
+    OwnedPen next(CreatePen(penStyle_, penWidth_, ColorToRGB(penColor_)));
+    SelectObject(dc_, next.Get());
+    pen_ = std::move(next);
 }
 
 void Canvas::SelectBrush() {
-    HBRUSH old = brush_;
+    OwnedBrush next;
     if (brushBitmap_) {
-        brush_ = CreatePatternBrush(brushBitmap_);
-    } else if (brushStyle_ == BrushStyle::Clear) {
-        brush_ = nullptr;
-    } else {
-        brush_ = CreateSolidBrush(ColorToRGB(brushColor_));
+        next.Reset(CreatePatternBrush(brushBitmap_));
+    } else if (brushStyle_ != BrushStyle::Clear) {
+        next.Reset(CreateSolidBrush(ColorToRGB(brushColor_)));
     }
-    SelectObject(dc_, brush_ ? brush_ : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    SelectObject(dc_, next ? next.Get() : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
     SetBkMode(dc_, brushStyle_ == BrushStyle::Clear ? TRANSPARENT : OPAQUE);
     SetBkColor(dc_, ColorToRGB(brushColor_));
-    if (old) DeleteObject(old);
+    brush_ = std::move(next);
 }
 
 void Canvas::SetFont(const Font& font) {
@@ -87,7 +84,7 @@ void Canvas::MoveTo(int x, int y) { MoveToEx(dc_, x, y, nullptr); }
 void Canvas::LineTo(int x, int y) { ::LineTo(dc_, x, y); }
 
 void Canvas::FillRect(const RECT& rect) {
-    if (brush_) ::FillRect(dc_, &rect, brush_);
+    if (brush_) ::FillRect(dc_, &rect, brush_.Get());
 }
 
 void Canvas::Rectangle(const RECT& rect) { ::Rectangle(dc_, rect.left, rect.top, rect.right, rect.bottom); }

@@ -8,6 +8,7 @@
 
 #include "platform/Color.h"
 #include "platform/Font.h"
+#include "platform/GdiHandles.h"
 
 enum class BrushStyle { Solid, Clear };
 
@@ -59,15 +60,17 @@ private:
     void SelectFont();
 
     HDC dc_;
-    int savedState_;
     HGDIOBJ originalFont_;
     Color penColor_ = colors::Black;
     int penWidth_ = 1;
     int penStyle_ = PS_SOLID;
-    HPEN pen_ = nullptr;
+    OwnedPen pen_;
     Color brushColor_ = colors::White;
     BrushStyle brushStyle_ = BrushStyle::Solid;
     HBITMAP brushBitmap_ = nullptr;
-    HBRUSH brush_ = nullptr;
+    OwnedBrush brush_;
     Font font_;
+    // Last, so that it goes first: the DC gets its own objects back before
+    // ours are deleted.
+    SavedDc saved_;
 };

@@ -9,10 +9,6 @@
 #include "platform/StdControls.h"  // TextAlign
 #include "platform/WinControl.h"
 
-// The key-down repeats a key held down (the previous-state bit of lParam):
-// the check controls act once per press.
-inline bool IsRepeatedKeyDown(LPARAM lParam) { return (lParam & (1L << 30)) != 0; }
-
 enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 // What both share: the side the caption goes and the focus a press takes.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/GdiHandles.h"
+
 namespace {
 
 bool IsListStyle(ComboStyle style) { return style != ComboStyle::DropDown && style != ComboStyle::Simple; }
@@ -225,20 +227,31 @@ void ComboBox::MeasureItem(int index, int& height) {
     if (OnMeasureItem) OnMeasureItem(this, index, height);
 }
 
-void ComboBox::WmDrawItem(const DRAWITEMSTRUCT& item) {
+LRESULT ComboBox::WmDrawItem(const DrawItemMessage& m) {
+    const DRAWITEMSTRUCT& item = m.Item();
     Canvas canvas(item.hDC);
     canvas.SetFont(GetFont());
     const int index = static_cast<int>(item.itemID);
     if (index < 0) {
         canvas.SetBrushColor(GetColor());
         canvas.FillRect(item.rcItem);
-        return;
+    } else {
+        DrawItem(canvas, index, item.rcItem, item.itemState);
     }
-    DrawItem(canvas, index, item.rcItem, item.itemState);
+    return TRUE;
 }
 
-void ComboBox::Command(WORD code) {
-    switch (code) {
+LRESULT ComboBox::WmMeasureItem(const MeasureItemMessage& m) {
+    MEASUREITEMSTRUCT& item = m.Item();
+    int height = itemHeight_;
+    if (style_ == ComboStyle::OwnerDrawVariable && static_cast<int>(item.itemID) >= 0)
+        MeasureItem(static_cast<int>(item.itemID), height);
+    item.itemHeight = static_cast<UINT>(std::max(height, 1));
+    return TRUE;
+}
+
+LRESULT ComboBox::WmCommand(const CommandMessage& m) {
+    switch (m.Code()) {
         case CBN_SELCHANGE:
             choosing_ = true;
             try {
@@ -257,48 +270,35 @@ void ComboBox::Command(WORD code) {
         case CBN_KILLFOCUS: DoExit(); break;
         default: break;
     }
+    return 0;
 }
 
 void ComboBox::PaintOverWindow(HDC given) {
     if (!hwnd_) return;
-    HDC dc = given ? given : GetDC(hwnd_);
-    {
+    const auto paintOver = [this](HDC dc) {
         Canvas canvas(dc);
         canvas.SetFont(GetFont());
         PaintOver(canvas);
+    };
+    if (given) {
+        paintOver(given);
+    } else {
+        const WindowDc dc(hwnd_);
+        paintOver(dc.Handle());
     }
-    if (!given) ReleaseDC(hwnd_, dc);
+}
+
+LRESULT ComboBox::WmPaint(const PaintMessage& m) {
+    const LRESULT result = SystemControl::WmPaint(m);
+    PaintOverWindow(m.GivenDc());
+    return result;
 }
 
 LRESULT ComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const WindowMessage m{message, wParam, lParam};
     switch (message) {
-        case WM_PAINT: {
-            // A DC in wParam asks for the picture in it.
-            const LRESULT result = SystemControl::WndProc(message, wParam, lParam);
-            PaintOverWindow(reinterpret_cast<HDC>(wParam));
-            return result;
-        }
-        case ReflectedMessage(WM_COMMAND):
-            Command(HIWORD(wParam));
-            return 0;
-        case ReflectedMessage(WM_DRAWITEM):
-            WmDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-            return TRUE;
-        case ReflectedMessage(WM_MEASUREITEM): {
-            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-            int height = itemHeight_;
-            if (style_ == ComboStyle::OwnerDrawVariable && static_cast<int>(item->itemID) >= 0)
-                MeasureItem(static_cast<int>(item->itemID), height);
-            item->itemHeight = static_cast<UINT>(std::max(height, 1));
-            return TRUE;
-        }
-        case WM_CHAR: {
-            auto key = static_cast<wchar_t>(wParam);
-            KeyPress(key);
-            if (key == 0) return 0;
-            return SystemControl::WndProc(message, key, lParam);
-        }
-        default:
-            return SystemControl::WndProc(message, wParam, lParam);
+        case ReflectedMessage(WM_DRAWITEM): return WmDrawItem(DrawItemMessage{m});
+        case ReflectedMessage(WM_MEASUREITEM): return WmMeasureItem(MeasureItemMessage{m});
+        default: return SystemControl::WndProc(message, wParam, lParam);
     }
 }

@@ -81,7 +81,7 @@ protected:
     virtual void CloseUp();
     virtual void DoEnter();
     virtual void DoExit();
-    virtual void KeyPress(wchar_t& key);
+    void KeyPress(wchar_t& key) override;
     // Owner drawing: OnDrawItem when bound, else the item's text on the
     // highlight or window colour.
     virtual void DrawItem(Canvas& canvas, int index, const RECT& rect, UINT state);
@@ -95,12 +95,15 @@ protected:
     void HandleDestroying() override;
     void UpdateWindowBounds() override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A DC in the message asks for the picture in it.
+    LRESULT WmPaint(const PaintMessage& m) override;
+    LRESULT WmCommand(const CommandMessage& m) override;
 
 private:
-    void Command(WORD code);
     // After the system's WM_PAINT: into the DC it was handed, or the window's.
     void PaintOverWindow(HDC given);
-    void WmDrawItem(const DRAWITEMSTRUCT& item);
+    LRESULT WmDrawItem(const DrawItemMessage& m);
+    LRESULT WmMeasureItem(const MeasureItemMessage& m);
     void FillWindow();
     int ListHeight() const;
 

@@ -248,7 +248,7 @@ void Control::Click() {
     if (OnClick) OnClick(this);
 }
 
-void Control::DblClick() {
+void Control::DblClick(int, int) {
     if (OnDblClick) OnDblClick(this);
 }
 

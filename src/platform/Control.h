@@ -144,7 +144,8 @@ public:
     virtual void MouseEnter();
     virtual void MouseLeave();
     virtual void Click();
-    virtual void DblClick();
+    // A left double click at (x, y), in the control's coordinates.
+    virtual void DblClick(int x, int y);
     virtual void EnabledChanged() { Invalidate(); }
     virtual void VisibleChanged() {}
     virtual void TextChanged() { Invalidate(); }

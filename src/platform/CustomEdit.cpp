@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/GdiHandles.h"
 #include "platform/Form.h"
 
 CustomEdit::CustomEdit(Component* owner) : SystemControl(owner, L"EDIT") {
@@ -157,51 +158,37 @@ bool CustomEdit::IsSameFormWindow(HWND other) const {
 }
 
 void CustomEdit::PaintOverClass() {
-    HDC dc = GetDC(hwnd_);
-    try {
-        Canvas canvas(dc);
-        PaintOver(canvas);
-    } catch (...) {
-        ReleaseDC(hwnd_, dc);
-        throw;
-    }
-    ReleaseDC(hwnd_, dc);
+    const WindowDc dc(hwnd_);
+    Canvas canvas(dc.Handle());
+    PaintOver(canvas);
 }
 
-LRESULT CustomEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_PAINT: {
-            // The class paints and validates; our drawing goes on top of it.
-            const LRESULT result = SystemControl::WndProc(message, wParam, lParam);
-            if (hwnd_) PaintOverClass();
-            return result;
-        }
-        case ReflectedMessage(WM_COMMAND):
-            if (HIWORD(wParam) == EN_CHANGE) WindowTextChanged();
-            return 0;
-        case WM_CHAR: {
-            auto key = static_cast<wchar_t>(wParam);
-            KeyPress(key);
-            if (key == 0) return 0;
-            return SystemControl::WndProc(message, key, lParam);
-        }
-        case WM_SETFOCUS: {
-            // Coming back from another window (the host, a dialog) is no
-            // entry: the form's active control is still this one.
-            Form* form = ParentForm();
-            const bool entering = !form || form->ActiveControl() != this;
-            const LRESULT result = SystemControl::WndProc(message, wParam, lParam);
-            if (entering && hwnd_) DoEnter();
-            return result;
-        }
-        case WM_KILLFOCUS: {
-            const auto next = reinterpret_cast<HWND>(wParam);
-            const bool exiting = next != hwnd_ && (!ParentForm() || IsSameFormWindow(next));
-            const LRESULT result = SystemControl::WndProc(message, wParam, lParam);
-            if (exiting) DoExit();
-            return result;
-        }
-        default:
-            return SystemControl::WndProc(message, wParam, lParam);
-    }
+LRESULT CustomEdit::WmPaint(const PaintMessage& m) {
+    // The class paints and validates; our drawing goes on top of it.
+    const LRESULT result = SystemControl::WmPaint(m);
+    if (hwnd_) PaintOverClass();
+    return result;
+}
+
+LRESULT CustomEdit::WmCommand(const CommandMessage& m) {
+    if (m.Code() == EN_CHANGE) WindowTextChanged();
+    return 0;
+}
+
+LRESULT CustomEdit::WmSetFocus(const FocusMessage& m) {
+    // Coming back from another window (the host, a dialog) is no entry: the
+    // form's active control is still this one.
+    Form* form = ParentForm();
+    const bool entering = !form || form->ActiveControl() != this;
+    const LRESULT result = SystemControl::WmSetFocus(m);
+    if (entering && hwnd_) DoEnter();
+    return result;
+}
+
+LRESULT CustomEdit::WmKillFocus(const FocusMessage& m) {
+    const HWND next = m.OtherWindow();
+    const bool exiting = next != hwnd_ && (!ParentForm() || IsSameFormWindow(next));
+    const LRESULT result = SystemControl::WmKillFocus(m);
+    if (exiting) DoExit();
+    return result;
 }

@@ -56,7 +56,10 @@ public:
 protected:
     void FillCreateParams(CreateParams& params) override;
     void HandleCreated() override;
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT WmPaint(const PaintMessage& m) override;
+    LRESULT WmCommand(const CommandMessage& m) override;
+    LRESULT WmSetFocus(const FocusMessage& m) override;
+    LRESULT WmKillFocus(const FocusMessage& m) override;
     void TextChanged() override;
 
     // The text changed (in the window, or before it exists); fires OnChange.
@@ -64,7 +67,7 @@ protected:
     // The window's text changed (EN_CHANGE): the caption follows, then Change.
     virtual void WindowTextChanged();
     // A character typed; the base fires OnKeyPress.
-    virtual void KeyPress(wchar_t& key);
+    void KeyPress(wchar_t& key) override;
     // The focus came from, or went to, another control of the form.
     virtual void DoEnter();
     virtual void DoExit();

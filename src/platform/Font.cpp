@@ -1,5 +1,7 @@
 #include "platform/Font.h"
 
+#include "platform/GdiHandles.h"
+
 Font::Font(const Font& other)
     : name_(other.name_), height_(other.height_), charset_(other.charset_), color_(other.color_), style_(other.style_),
       handle_(other.handle_) {}
@@ -67,7 +69,7 @@ LOGFONTW Font::LogFont() const {
 HFONT Font::Handle() const {
     if (!handle_) {
         const LOGFONTW lf = LogFont();
-        if (HFONT made = CreateFontIndirectW(&lf)) handle_.reset(made, [](HFONT font) { DeleteObject(font); });
+        if (HFONT made = CreateFontIndirectW(&lf)) handle_.reset(made, GdiObjectDelete{});
     }
     return handle_.get();
 }

@@ -184,10 +184,12 @@ LRESULT Form::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             Close();
             return 0;
-        case WM_SHOWWINDOW:
-            if (wParam) DoShow();
-            return WinControl::WndProc(message, wParam, lParam);
         default:
             return WinControl::WndProc(message, wParam, lParam);
     }
+}
+
+LRESULT Form::WmShowWindow(const ShowWindowMessage& m) {
+    if (m.Showing()) DoShow();
+    return WinControl::WmShowWindow(m);
 }

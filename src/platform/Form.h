@@ -78,6 +78,8 @@ protected:
 
     void FillCreateParams(CreateParams& params) override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Showing runs DoShow.
+    LRESULT WmShowWindow(const ShowWindowMessage& m) override;
 
 private:
     void EndModal();

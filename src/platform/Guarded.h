@@ -9,11 +9,11 @@
 #include <utility>
 
 template <class R, class Work>
-R Guarded(const wchar_t* routine, R fallback, Work&& work) noexcept {
+R Guarded(const wchar_t* routine, R fallback, Work&& work, ReportTo to = ReportTo::Log) noexcept {
     try {
         return std::forward<Work>(work)();
     } catch (...) {
-        ReportCurrentException(routine);
+        ReportCurrentException(routine, to);
         return fallback;
     }
 }
@@ -24,5 +24,17 @@ void Guarded(const wchar_t* routine, Work&& work) noexcept {
         std::forward<Work>(work)();
     } catch (...) {
         ReportCurrentException(routine);
+    }
+}
+
+// The same for the few routines whose failures go to the debugger output
+// only, never to the host's log: the dialog's shadow, a button freeing its
+// pictures.
+template <class Work>
+void GuardedToDebugger(const wchar_t* routine, Work&& work) noexcept {
+    try {
+        std::forward<Work>(work)();
+    } catch (...) {
+        ReportCurrentException(routine, ReportTo::Debugger);
     }
 }

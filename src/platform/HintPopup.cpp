@@ -33,8 +33,3 @@ void HintPopup::Paint(Canvas& canvas) {
     ::SetTextColor(canvas.Handle(), ColorToRGB(textColor_));
     canvas.TextOut(2, 0, text_);
 }
-
-LRESULT HintPopup::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
-    return Form::WndProc(message, wParam, lParam);
-}

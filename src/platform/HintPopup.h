@@ -25,7 +25,8 @@ public:
 
 protected:
     void FillCreateParams(CreateParams& params) override;
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A click on the hint never activates it.
+    LRESULT WmMouseActivate(const WindowMessage&) override { return MA_NOACTIVATE; }
 
 private:
     Color textColor_ = colors::WindowText;

@@ -1,10 +1,11 @@
 #include "platform/Menu.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "platform/Application.h"
+#include "platform/GdiHandles.h"
+#include "platform/Guarded.h"
 #include "platform/ImageList.h"
 
 namespace {
@@ -46,21 +47,6 @@ std::wstring KeyName(WORD key) {
     if (scanCode && GetKeyNameTextW(scanCode, name, 64) > 0) return name;
     return {};
 }
-
-// A memory DC for measuring text outside any paint.
-class MeasureDc {
-public:
-    MeasureDc() : dc_(CreateCompatibleDC(nullptr)) {}
-    ~MeasureDc() {
-        if (dc_) DeleteDC(dc_);
-    }
-    MeasureDc(const MeasureDc&) = delete;
-    MeasureDc& operator=(const MeasureDc&) = delete;
-    HDC Handle() const { return dc_; }
-
-private:
-    HDC dc_;
-};
 
 void UseMenuFont(Canvas& canvas) {
     canvas.GetFont().SetName(kMenuFontName);
@@ -118,10 +104,6 @@ void DrawPlainItem(const MenuItem& item, Canvas& canvas, const RECT& rect, Owner
     canvas.DrawText(item.Caption(), captionBox, DT_SINGLELINE | DT_VCENTER);
     RECT shortCutBox{rect.left + kTextLeft, rect.top, rect.right - 10, rect.bottom};
     canvas.DrawText(item.ShortCutText(), shortCutBox, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
-}
-
-void ReportFailure(const char* routine, const char* message) {
-    OutputDebugStringA((std::string("[") + routine + "]" + message).c_str());
 }
 
 }  // namespace
@@ -224,8 +206,9 @@ void PopupMenu::Notification(Component* gone) {
 
 SIZE PopupMenu::MeasureItem(const MenuItem& item) {
     if (item.IsLine()) return {kTextLeft + kTextEnd, LineHeight};
-    MeasureDc dc;
-    if (!dc.Handle()) return {kTextLeft + kTextEnd, ItemHeight};
+    // A memory DC: text is measured outside any paint.
+    const MemoryDc dc;
+    if (!dc) return {kTextLeft + kTextEnd, ItemHeight};
     Canvas canvas(dc.Handle());
     UseMenuFont(canvas);
     const int width = TextWidth(canvas, item.Caption()) + kTextLeft + TextWidth(canvas, item.ShortCutText()) + kTextEnd;
@@ -319,28 +302,20 @@ void PopupMenu::UnregisterMenuWindowClass() {
     windowClassRegistered = false;
 }
 
-LRESULT CALLBACK PopupMenu::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    try {
-        if (message == WM_NCCREATE) {
-            auto* self = static_cast<PopupMenu*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-            SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(self));
-            self->window_ = window;
-        }
-        auto* self = reinterpret_cast<PopupMenu*>(GetWindowLongPtrW(window, 0));
-        if (message == WM_NCDESTROY && self) {
-            SetWindowLongPtrW(window, 0, 0);
-            self->window_ = nullptr;
-            self = nullptr;
-        }
-        if (self) return self->HandleMessage(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        ReportFailure("PopupMenu.WindowProc", error.what());
-        return 0;
-    } catch (...) {
-        ReportFailure("PopupMenu.WindowProc", "unknown exception");
-        return 0;
+LRESULT CALLBACK PopupMenu::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<PopupMenu*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(self));
+        self->window_ = window;
     }
-    return DefWindowProcW(window, message, wParam, lParam);
+    auto* self = reinterpret_cast<PopupMenu*>(GetWindowLongPtrW(window, 0));
+    if (message == WM_NCDESTROY && self) {
+        SetWindowLongPtrW(window, 0, 0);
+        self->window_ = nullptr;
+        self = nullptr;
+    }
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    return Guarded(L"PopupMenu.WindowProc", LRESULT{0}, [&] { return self->HandleMessage(message, wParam, lParam); });
 }
 
 LRESULT PopupMenu::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -169,7 +169,7 @@ public:
     void Notification(Component* gone) override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void AppendItems(HMENU menu, const MenuItem& parent);
     MenuItem* ItemOf(ULONG_PTR data) const;

@@ -24,10 +24,10 @@ ErrorSink errorSink = nullptr;
 
 void SetErrorSink(ErrorSink sink) { errorSink = sink; }
 
-void ReportCurrentException(const wchar_t* routine) noexcept {
+void ReportCurrentException(const wchar_t* routine, ReportTo to) noexcept {
     try {
         const std::wstring text = std::wstring(L"[") + routine + L"]" + CurrentExceptionMessage();
-        if (errorSink)
+        if (errorSink && to == ReportTo::Log)
             errorSink(text);
         else
             OutputDebugStringW(text.c_str());

@@ -21,5 +21,7 @@ std::wstring CurrentExceptionMessage();
 // at its log at load. Until then reports go to the debugger output.
 using ErrorSink = void (*)(const std::wstring& text);
 void SetErrorSink(ErrorSink sink);
-// Reports "[routine]message" for the exception being handled; never raises.
-void ReportCurrentException(const wchar_t* routine) noexcept;
+enum class ReportTo { Log, Debugger };
+// Reports "[routine]message" for the exception being handled, to the sink
+// (or only to the debugger output); never raises.
+void ReportCurrentException(const wchar_t* routine, ReportTo to = ReportTo::Log) noexcept;

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/Application.h"
+#include "platform/Guarded.h"
 #include "platform/ModuleError.h"
 #include "platform/Timer.h"
 
@@ -15,30 +16,31 @@ std::deque<std::function<void()>> posted;
 int dispatchDepth = 0;
 bool deferred = false;
 
-LRESULT CALLBACK ModuleWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    try {
+void RunPosted() {
+    if (posted.empty()) return;
+    if (dispatchDepth > 0) {
+        deferred = true;
+        return;
+    }
+    std::function<void()> work = std::move(posted.front());
+    posted.pop_front();
+    work();
+}
+
+// Timers and posted work run here, inside the one catch site.
+LRESULT CALLBACK ModuleWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    return Guarded(L"ModuleWindow", LRESULT{0}, [&]() -> LRESULT {
         switch (message) {
             case WM_TIMER:
                 Timer::Dispatch(static_cast<UINT_PTR>(wParam));
                 return 0;
-            case kRunPosted: {
-                if (posted.empty()) return 0;
-                if (dispatchDepth > 0) {
-                    deferred = true;
-                    return 0;
-                }
-                std::function<void()> work = std::move(posted.front());
-                posted.pop_front();
-                work();
+            case kRunPosted:
+                RunPosted();
                 return 0;
-            }
             default:
                 return DefWindowProcW(hwnd, message, wParam, lParam);
         }
-    } catch (...) {
-        ReportCurrentException(L"ModuleWindow");
-        return 0;
-    }
+    });
 }
 
 }  // namespace

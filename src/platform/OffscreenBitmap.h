@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// A top-down 32-bit DIB section; `bits` receives its pixels. The caller owns it.
-inline HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits) {
+#include "platform/GdiHandles.h"
+
+// A top-down 32-bit DIB section; `bits` receives its pixels.
+inline OwnedBitmap CreateTopDownDib(HDC dc, int width, int height, void** bits) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -17,41 +19,36 @@ inline HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     *bits = nullptr;
-    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+    return OwnedBitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0));
 }
 
 class OffscreenBitmap {
 public:
-    OffscreenBitmap(HDC reference, int width, int height) : width_(width), height_(height) {
-        dc_ = CreateCompatibleDC(reference);
-        if (!dc_) return;
-        void* bits = nullptr;
-        bitmap_ = CreateTopDownDib(dc_, width, height, &bits);
-        if (!bitmap_) return;
-        bits_ = static_cast<std::uint32_t*>(bits);
-        original_ = SelectObject(dc_, bitmap_);
-    }
-    ~OffscreenBitmap() {
-        if (original_) SelectObject(dc_, original_);
-        if (bitmap_) DeleteObject(bitmap_);
-        if (dc_) DeleteDC(dc_);
+    OffscreenBitmap(HDC reference, int width, int height)
+        : width_(width),
+          height_(height),
+          dc_(reference),
+          bitmap_(dc_ ? CreateTopDownDib(dc_.Handle(), width, height, &bits_) : OwnedBitmap()),
+          selection_(dc_.Handle(), bitmap_.Get()) {
+        if (!bitmap_) bits_ = nullptr;
     }
     OffscreenBitmap(const OffscreenBitmap&) = delete;
     OffscreenBitmap& operator=(const OffscreenBitmap&) = delete;
 
     bool Valid() const { return bits_ != nullptr; }
     explicit operator bool() const { return Valid(); }
-    HDC Dc() const { return dc_; }
+    HDC Dc() const { return dc_.Handle(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
     // GDI may still hold drawing in its batch; callers flush before reading.
-    std::uint32_t* Row(int y) const { return bits_ + static_cast<std::size_t>(y) * width_; }
+    std::uint32_t* Row(int y) const { return static_cast<std::uint32_t*>(bits_) + static_cast<std::size_t>(y) * width_; }
 
 private:
     int width_;
     int height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ original_ = nullptr;
-    std::uint32_t* bits_ = nullptr;
+    // Declared in the order GDI wants them made; they go the other way round.
+    MemoryDc dc_;
+    void* bits_ = nullptr;
+    OwnedBitmap bitmap_;
+    SelectionScope selection_;
 };

@@ -30,52 +30,16 @@ struct FileClose {
 using FileHolder = std::unique_ptr<void, FileClose>;
 
 // A top-down 32-bit DIB section, its pixels reachable directly.
-class Dib {
-public:
+struct Dib {
     Dib(int width, int height) {
-        void* bits = nullptr;
-        bitmap_ = CreateTopDownDib(nullptr, width, height, &bits);
-        bits_ = static_cast<Bgra*>(bits);
+        void* pixels = nullptr;
+        bitmap = CreateTopDownDib(nullptr, width, height, &pixels);
+        bits = static_cast<Bgra*>(pixels);
     }
-    ~Dib() {
-        if (bitmap_) DeleteObject(bitmap_);
-    }
-    Dib(const Dib&) = delete;
-    Dib& operator=(const Dib&) = delete;
+    bool Valid() const { return bitmap && bits; }
 
-    bool Valid() const { return bitmap_ && bits_; }
-    Bgra* Bits() const { return bits_; }
-    HBITMAP Handle() const { return bitmap_; }
-    HBITMAP Release() {
-        HBITMAP bitmap = bitmap_;
-        bitmap_ = nullptr;
-        return bitmap;
-    }
-
-private:
-    HBITMAP bitmap_ = nullptr;
-    Bgra* bits_ = nullptr;
-};
-
-// A memory DC with a bitmap selected; the bitmap goes back out before the
-// DC is deleted, as GDI wants.
-class MemoryDc {
-public:
-    explicit MemoryDc(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)) {
-        if (dc_) original_ = SelectObject(dc_, bitmap);
-    }
-    ~MemoryDc() {
-        if (!dc_) return;
-        if (original_) SelectObject(dc_, original_);
-        DeleteDC(dc_);
-    }
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-    HDC Handle() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ original_ = nullptr;
+    OwnedBitmap bitmap;
+    Bgra* bits = nullptr;
 };
 
 // ---- decoding --------------------------------------------------------------------
@@ -295,29 +259,30 @@ void PngImage::DrawScaled(HDC dc, const RECT& dest) const {
     }
     Dib dib(width, height);
     if (!dib.Valid()) return;
-    Bgra* bits = dib.Bits();
+    Bgra* bits = dib.bits;
     for (const Bgra& p : pixels_) *bits++ = {Premultiply(p.b, p.a), Premultiply(p.g, p.a), Premultiply(p.r, p.a), p.a};
-    MemoryDc source(dib.Handle());
-    if (!source.Handle()) return;
+    const MemoryDc source;
+    if (!source) return;
+    const SelectionScope selected(source.Handle(), dib.bitmap.Get());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     GdiAlphaBlend(dc, dest.left, dest.top, width, height, source.Handle(), 0, 0, width, height, blend);
 }
 
-HBITMAP PngImage::ToBrushBitmap() const {
-    if (Empty()) return nullptr;
+OwnedBitmap PngImage::ToBrushBitmap() const {
+    if (Empty()) return {};
     Dib dib(width_, height_);
-    if (!dib.Valid()) return nullptr;
-    Bgra* bits = dib.Bits();
+    if (!dib.Valid()) return {};
+    Bgra* bits = dib.bits;
     for (const Bgra& p : pixels_) *bits++ = {p.b, p.g, p.r, 0xFF};
-    return dib.Release();
+    return std::move(dib.bitmap);
 }
 
-HBITMAP PngImage::ToBrushBitmap(COLORREF background) const {
-    if (Empty()) return nullptr;
+OwnedBitmap PngImage::ToBrushBitmap(COLORREF background) const {
+    if (Empty()) return {};
     Dib dib(width_, height_);
-    if (!dib.Valid()) return nullptr;
+    if (!dib.Valid()) return {};
     const std::uint8_t r = GetRValue(background), g = GetGValue(background), b = GetBValue(background);
-    Bgra* bits = dib.Bits();
+    Bgra* bits = dib.bits;
     for (const Bgra& p : pixels_) *bits++ = {Over(p.b, p.a, b), Over(p.g, p.a, g), Over(p.r, p.a, r), 0xFF};
-    return dib.Release();
+    return std::move(dib.bitmap);
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/GdiHandles.h"
+
 // What went wrong while reading an image: no such file or resource, data
 // that is not a PNG, or GDI+ unable to decode it.
 class ImageError : public std::runtime_error {
@@ -83,9 +85,9 @@ public:
 
     // A bitmap for a pattern brush. Brushes ignore alpha, so the first form
     // drops it and the second blends the image over `background` first.
-    // The caller deletes the bitmap; an empty image gives nullptr.
-    [[nodiscard]] HBITMAP ToBrushBitmap() const;
-    [[nodiscard]] HBITMAP ToBrushBitmap(COLORREF background) const;
+    // An empty image gives no bitmap.
+    [[nodiscard]] OwnedBitmap ToBrushBitmap() const;
+    [[nodiscard]] OwnedBitmap ToBrushBitmap(COLORREF background) const;
 
 private:
     PngImage(int width, int height, int colorType);

@@ -1,8 +1,7 @@
 #include "platform/SystemControl.h"
 
-#include <windowsx.h>
-
 #include "platform/Application.h"
+#include "platform/Guarded.h"
 #include "platform/Menu.h"
 #include "platform/ModuleError.h"
 #include "platform/ModuleWindow.h"
@@ -23,14 +22,6 @@ SystemControl* creatingControl = nullptr;
 UINT creatingId = 0;
 
 bool IsCtlColor(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
-
-MouseButton ButtonOf(UINT message) {
-    switch (message) {
-        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return MouseButton::Right;
-        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: return MouseButton::Middle;
-        default: return MouseButton::Left;
-    }
-}
 
 // The child window a parent's notice comes from; menus' owner-draw notices
 // come from no window.
@@ -73,7 +64,6 @@ SystemControl::~SystemControl() {
         Detach();
         DestroyWindow(hwnd);
     }
-    if (brush_) DeleteObject(brush_);
 }
 
 SystemControl* SystemControl::FromSystemHandle(HWND hwnd) {
@@ -139,25 +129,19 @@ void SystemControl::Detach() {
     leftDown_ = false;
 }
 
-LRESULT CALLBACK SystemControl::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK SystemControl::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     SystemControl* self = FromSystemHandle(hwnd);
     if (!self || self->hwnd_ != hwnd) return DefWindowProcW(hwnd, message, wParam, lParam);
     struct DispatchScope {
         DispatchScope() { EnterDispatch(); }
         ~DispatchScope() { LeaveDispatch(); }
     } scope;
-    try {
-        if (message == WM_NCDESTROY) {
-            const WNDPROC classProc = self->classProc_;
-            self->Detach();
-            return CallWindowProcW(classProc, hwnd, message, wParam, lParam);
-        }
-        return self->WndProc(message, wParam, lParam);
-    } catch (...) {
-        ReportCurrentException(L"WndProc");
-        if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
-        return 0;
+    if (message == WM_NCDESTROY) {
+        const WNDPROC classProc = self->classProc_;
+        self->Detach();
+        return CallWindowProcW(classProc, hwnd, message, wParam, lParam);
     }
+    return Guarded(L"WndProc", LRESULT{0}, [&] { return self->WndProc(message, wParam, lParam); });
 }
 
 LRESULT SystemControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -197,11 +181,10 @@ void SystemControl::ColorChanged() {
 
 HBRUSH SystemControl::ColorBrush() {
     if (!brush_ || brushColor_ != GetColor()) {
-        if (brush_) DeleteObject(brush_);
         brushColor_ = GetColor();
-        brush_ = CreateSolidBrush(ColorToRGB(brushColor_));
+        brush_.Reset(CreateSolidBrush(ColorToRGB(brushColor_)));
     }
-    return brush_;
+    return brush_.Get();
 }
 
 HBRUSH SystemControl::CtlColor(HDC dc, UINT) {
@@ -210,74 +193,82 @@ HBRUSH SystemControl::CtlColor(HDC dc, UINT) {
     return ColorBrush();
 }
 
-void SystemControl::Mouse(UINT message, WPARAM wParam, LPARAM lParam) {
-    const ShiftState shift = ShiftState::FromKeys(wParam);
-    const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+// The class has handled the message: the events fire after it.
+void SystemControl::MouseEvents(const MouseMessage& m) {
+    const ShiftState shift = m.Shift();
+    const POINT p = m.Point();
+    const bool left = m.Button() == MouseButton::Left;
     if (!IsEnabledWithParents(this)) return;
-    switch (message) {
-        case WM_MOUSEMOVE:
+    switch (m.Action()) {
+        case MouseAction::Move:
             if (!trackingLeave_) {
                 TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd_, 0};
                 trackingLeave_ = TrackMouseEvent(&tme) != 0;
                 if (!Hovered()) MouseEnter();
             }
-            MouseMove(shift, x, y);
+            MouseMove(shift, p.x, p.y);
             break;
-        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-            if (message == WM_LBUTTONDOWN) leftDown_ = true;
-            MouseDown(ButtonOf(message), shift, x, y);
+        case MouseAction::Press:
+            if (left) leftDown_ = true;
+            MouseDown(m.Button(), shift, p.x, p.y);
             break;
-        case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
-            if (message == WM_LBUTTONDBLCLK) {
+        case MouseAction::DoubleClick:
+            if (left) {
                 leftDown_ = true;
-                DblClick();
+                DblClick(p.x, p.y);
             }
-            MouseDown(ButtonOf(message), shift, x, y);
+            MouseDown(m.Button(), shift, p.x, p.y);
             break;
-        case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
-            MouseUp(ButtonOf(message), shift, x, y);
+        case MouseAction::Release: {
+            MouseUp(m.Button(), shift, p.x, p.y);
             const bool pressed = leftDown_;
-            if (message == WM_LBUTTONUP) leftDown_ = false;
+            if (left) leftDown_ = false;
             const RECT inside = ClientRect();
-            if (message == WM_LBUTTONUP && pressed && PtInRect(&inside, POINT{x, y})) Click();
+            if (left && pressed && PtInRect(&inside, p)) Click();
             break;
         }
-        default:
-            break;
     }
 }
 
 LRESULT SystemControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message >= kReflectBase && message < kReflectBase + 0x400) {
-        const UINT notice = message - kReflectBase;
-        if (IsCtlColor(notice)) return reinterpret_cast<LRESULT>(CtlColor(reinterpret_cast<HDC>(wParam), notice));
-        return 0;
-    }
-    switch (message) {
-        case WM_PAINT: case WM_ERASEBKGND: case WM_NCPAINT: case WM_NCCALCSIZE: case WM_SETCURSOR:
-        case WM_PRINTCLIENT: case WM_CAPTURECHANGED:
-            return DefaultHandler(message, wParam, lParam);
-        case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_LBUTTONUP:
-        case WM_RBUTTONUP: case WM_MBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
-            const LRESULT result = DefaultHandler(message, wParam, lParam);
-            if (hwnd_) Mouse(message, wParam, lParam);
-            return result;
-        }
-        case WM_MOUSELEAVE: {
-            const LRESULT result = DefaultHandler(message, wParam, lParam);
-            trackingLeave_ = false;
-            if (Hovered()) MouseLeave();
-            return result;
-        }
-        case WM_CONTEXTMENU:
-            if (PopupMenu* menu = GetPopupMenu()) {
-                POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-                if (at.x == -1 && at.y == -1) GetCursorPos(&at);  // from the keyboard
-                menu->Popup(at.x, at.y);
-                return 0;
-            }
-            return DefaultHandler(message, wParam, lParam);
-        default:
-            return WinControl::WndProc(message, wParam, lParam);
-    }
+    const WindowMessage m{message, wParam, lParam};
+    if (message == ReflectedMessage(WM_COMMAND)) return WmCommand(CommandMessage{m});
+    // Reflected notices nobody handled answer 0, but the colours.
+    if (message >= kReflectBase && message < kReflectBase + 0x400) return ReflectedNotice(m);
+    return WinControl::WndProc(message, wParam, lParam);
+}
+
+LRESULT SystemControl::ReflectedNotice(const WindowMessage& m) {
+    const UINT notice = m.message - kReflectBase;
+    if (!IsCtlColor(notice)) return 0;
+    return reinterpret_cast<LRESULT>(CtlColor(CtlColorMessage{m}.Dc(), notice));
+}
+
+// Painting, erasing, the frame and the cursor are the class's.
+LRESULT SystemControl::WmPaint(const PaintMessage& m) { return DefaultHandler(m); }
+LRESULT SystemControl::WmEraseBkgnd(const EraseBkgndMessage& m) { return DefaultHandler(m); }
+LRESULT SystemControl::WmNcCalcSize(const NcCalcSizeMessage& m) { return DefaultHandler(m); }
+LRESULT SystemControl::WmNcPaint(const NcPaintMessage& m) { return DefaultHandler(m); }
+LRESULT SystemControl::WmSetCursor(const SetCursorMessage& m) { return DefaultHandler(m); }
+LRESULT SystemControl::WmCaptureChanged(const CaptureChangedMessage& m) { return DefaultHandler(m); }
+
+LRESULT SystemControl::WmMouse(const MouseMessage& m) {
+    const LRESULT result = DefaultHandler(m);
+    if (hwnd_) MouseEvents(m);
+    return result;
+}
+
+LRESULT SystemControl::WmMouseLeave(const WindowMessage& m) {
+    const LRESULT result = DefaultHandler(m);
+    trackingLeave_ = false;
+    if (Hovered()) MouseLeave();
+    return result;
+}
+
+LRESULT SystemControl::WmContextMenu(const ContextMenuMessage& m) {
+    PopupMenu* menu = GetPopupMenu();
+    if (!menu) return DefaultHandler(m);
+    const POINT at = m.ScreenPoint();
+    menu->Popup(at.x, at.y);
+    return 0;
 }

@@ -11,12 +11,9 @@
 //             SystemControl::FillCreateParams(params);
 //             params.style |= CBS_DROPDOWNLIST | WS_VSCROLL;
 //         }
-//         LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-//             if (message == ReflectedMessage(WM_COMMAND) && HIWORD(wParam) == CBN_SELCHANGE) {
-//                 ...;
-//                 return 0;
-//             }
-//             return SystemControl::WndProc(message, wParam, lParam);
+//         LRESULT WmCommand(const CommandMessage& m) override {
+//             if (m.Code() == CBN_SELCHANGE) ...;
+//             return 0;
 //         }
 //     };
 //
@@ -30,8 +27,9 @@
 //   WM_CTLCOLOR*, WM_DRAWITEM, WM_MEASUREITEM, WM_DELETEITEM, WM_COMPAREITEM)
 //   come back to the control itself as ReflectedMessage(message) with the same
 //   parameters, when the parent is one of our windows; the parent's answer is
-//   the control's. Reflected notices the control does not handle answer 0,
-//   except the WM_CTLCOLOR* ones, which call CtlColor.
+//   the control's. The reflected WM_COMMAND goes to WmCommand, the
+//   WM_CTLCOLOR* ones to CtlColor; other reflected notices the control does
+//   not handle in its WndProc answer 0.
 // - CtlColor: by default the font's colour on the control's Color, and a
 //   brush of Color (owned by the control). Override it to choose colours.
 // - Painting, erasing, the cursor and the mouse belong to the class
@@ -45,6 +43,7 @@
 //   holds, HandleCreated where it puts it back.
 // - WinControl::FromHandle finds these controls too. Main thread only, as
 //   every window of the module.
+#include "platform/GdiHandles.h"
 #include "platform/WinControl.h"
 
 class SystemControl : public WinControl {
@@ -72,24 +71,41 @@ protected:
     void FontChanged() override;
     void ColorChanged() override;
 
+    // A notice of the window to its parent (EN_CHANGE, CBN_SELCHANGE...),
+    // reflected back; answers 0 in the base.
+    virtual LRESULT WmCommand(const CommandMessage& m) { return 0; }
     // Colours for the WM_CTLCOLOR* notice `kind` (WM_CTLCOLOREDIT...); answers
     // the background brush.
     virtual HBRUSH CtlColor(HDC dc, UINT kind);
     // A solid brush of the control's colour, kept until the colour changes.
     HBRUSH ColorBrush();
     // The class's own procedure.
+    using WinControl::DefaultHandler;
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    LRESULT WmPaint(const PaintMessage& m) override;
+    LRESULT WmEraseBkgnd(const EraseBkgndMessage& m) override;
+    LRESULT WmNcCalcSize(const NcCalcSizeMessage& m) override;
+    LRESULT WmNcPaint(const NcPaintMessage& m) override;
+    LRESULT WmSetCursor(const SetCursorMessage& m) override;
+    LRESULT WmCaptureChanged(const CaptureChangedMessage& m) override;
+    // The class handles the mouse first; the mouse events fire after it.
+    LRESULT WmMouse(const MouseMessage& m) override;
+    LRESULT WmMouseLeave(const WindowMessage& m) override;
+    // The control's own PopupMenu, or the class's menu.
+    LRESULT WmContextMenu(const ContextMenuMessage& m) override;
+
 private:
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     void Attach(HWND hwnd);
     // Gives the window its class procedure back and forgets it.
     void Detach();
-    void Mouse(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT ReflectedNotice(const WindowMessage& m);
+    void MouseEvents(const MouseMessage& m);
 
     std::wstring className_;
     WNDPROC classProc_ = nullptr;
-    HBRUSH brush_ = nullptr;
+    OwnedBrush brush_;
     Color brushColor_ = colors::None;
     bool trackingLeave_ = false;
     bool leftDown_ = false;

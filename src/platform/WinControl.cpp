@@ -1,11 +1,11 @@
 #include "platform/WinControl.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/GdiHandles.h"
+#include "platform/Guarded.h"
 #include "platform/Menu.h"
 #include "platform/ModuleWindow.h"
 #include "platform/ModuleError.h"
@@ -16,51 +16,30 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"Kestral.Window";
 bool classRegistered = false;
 
-// Keeps a DC's state for the span of drawing one windowless child.
-struct SavedDc {
-    HDC dc;
-    int state;
-    explicit SavedDc(HDC d) : dc(d), state(SaveDC(d)) {}
-    ~SavedDc() { RestoreDC(dc, state); }
-};
-
 // An off-screen picture of the client area, copied on the window at the end.
 class BufferedPaint {
 public:
     BufferedPaint(HDC target, const RECT& client)
-        : target_(target), width_(client.right), height_(client.bottom), dc_(CreateCompatibleDC(target)),
-          bitmap_(CreateCompatibleBitmap(target, std::max<LONG>(width_, 1), std::max<LONG>(height_, 1))),
-          old_(SelectObject(dc_, bitmap_)) {}
-    ~BufferedPaint() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    HDC Dc() const { return dc_; }
+        : target_(target),
+          bitmap_(CreateCompatibleBitmap(target, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1))),
+          dc_(target),
+          selection_(dc_.Handle(), bitmap_.Get()) {}
+    HDC Dc() const { return dc_.Handle(); }
     void CopyOut(const RECT& part) const {
-        BitBlt(target_, part.left, part.top, part.right - part.left, part.bottom - part.top, dc_, part.left, part.top,
-               SRCCOPY);
+        BitBlt(target_, part.left, part.top, part.right - part.left, part.bottom - part.top, dc_.Handle(), part.left,
+               part.top, SRCCOPY);
     }
 
 private:
     HDC target_;
-    LONG width_, height_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
+    OwnedBitmap bitmap_;
+    MemoryDc dc_;
+    SelectionScope selection_;
 };
-
-MouseButton ButtonOf(UINT message) {
-    switch (message) {
-        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return MouseButton::Right;
-        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: return MouseButton::Middle;
-        default: return MouseButton::Left;
-    }
-}
 
 }  // namespace
 
-LRESULT CALLBACK KestralWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK KestralWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     auto* self = reinterpret_cast<WinControl*>(GetWindowLongPtrW(hwnd, 0));
     if (message == WM_NCCREATE) {
         self = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -72,18 +51,13 @@ LRESULT CALLBACK KestralWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         DispatchScope() { EnterDispatch(); }
         ~DispatchScope() { LeaveDispatch(); }
     } scope;
-    try {
-        const LRESULT result = self->HandleMessage(message, wParam, lParam);
-        if (message == WM_NCDESTROY) {
-            SetWindowLongPtrW(hwnd, 0, 0);
-            self->hwnd_ = nullptr;
-        }
-        return result;
-    } catch (...) {
-        ReportCurrentException(L"WndProc");
-        if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
-        return 0;
+    const LRESULT result =
+        Guarded(L"WndProc", LRESULT{0}, [&] { return self->HandleMessage(message, wParam, lParam); });
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, 0, 0);
+        self->hwnd_ = nullptr;
     }
+    return result;
 }
 
 const wchar_t* KestralWindowClass() {
@@ -344,9 +318,8 @@ void WinControl::Resized() {
 void WinControl::EraseBackground(HDC dc) {
     RECT r;
     GetClientRect(hwnd_, &r);
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(GetColor()));
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
+    const OwnedBrush brush(CreateSolidBrush(ColorToRGB(GetColor())));
+    FillRect(dc, &r, brush.Get());
 }
 
 void WinControl::PaintWindow(HDC dc) {
@@ -371,7 +344,7 @@ void WinControl::PaintControls(HDC dc) {
         if (c->IsWindowed() || !c->Visible()) continue;
         const RECT b = c->BoundsRect();
         if (!RectVisible(dc, &b)) continue;
-        SavedDc saved(dc);
+        const SavedDc saved(dc);
         IntersectClipRect(dc, b.left, b.top, b.right, b.bottom);
         POINT origin;
         GetViewportOrgEx(dc, &origin);
@@ -382,28 +355,22 @@ void WinControl::PaintControls(HDC dc) {
     }
 }
 
-void WinControl::WmPaint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
-    try {
-        if (doubleBuffered_) {
-            RECT client;
-            GetClientRect(hwnd_, &client);
-            BufferedPaint buffer(dc, client);
-            IntersectClipRect(buffer.Dc(), ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom);
-            PaintWindow(buffer.Dc());
-            buffer.CopyOut(ps.rcPaint);
-        } else {
-            Canvas canvas(dc);
-            canvas.SetFont(GetFont());
-            Paint(canvas);
-            PaintControls(dc);
-        }
-    } catch (...) {
-        EndPaint(hwnd_, &ps);
-        throw;
+void WinControl::PaintInvalid() {
+    const PaintDc paint(hwnd_);
+    const RECT& part = paint.PaintRect();
+    if (doubleBuffered_) {
+        RECT client;
+        GetClientRect(hwnd_, &client);
+        BufferedPaint buffer(paint.Handle(), client);
+        IntersectClipRect(buffer.Dc(), part.left, part.top, part.right, part.bottom);
+        PaintWindow(buffer.Dc());
+        buffer.CopyOut(part);
+    } else {
+        Canvas canvas(paint.Handle());
+        canvas.SetFont(GetFont());
+        Paint(canvas);
+        PaintControls(paint.Handle());
     }
-    EndPaint(hwnd_, &ps);
 }
 
 void WinControl::TrackHover(Control* target) {
@@ -412,61 +379,6 @@ void WinControl::TrackHover(Control* target) {
     hoverChild_ = target;
     if (left && IsEnabledWithParents(left)) left->MouseLeave();
     if (target && IsEnabledWithParents(target)) target->MouseEnter();
-}
-
-void WinControl::WmMouse(UINT message, WPARAM wParam, LPARAM lParam) {
-    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    const ShiftState shift = ShiftState::FromKeys(wParam);
-    Control* child = captureChild_ ? captureChild_ : ControlAtPos(p);
-    Control* target = child ? child : this;
-    const int x = p.x - (child ? child->Left() : 0), y = p.y - (child ? child->Top() : 0);
-
-    switch (message) {
-        case WM_MOUSEMOVE:
-            if (!trackingLeave_) {
-                TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd_, 0};
-                trackingLeave_ = TrackMouseEvent(&tme) != 0;
-            }
-            if (!selfHovered_) {
-                selfHovered_ = true;
-                MouseEnter();
-            }
-            if (!captureChild_) TrackHover(child);
-            if (IsEnabledWithParents(target)) target->MouseMove(shift, x, y);
-            break;
-        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-            if (!IsEnabledWithParents(target)) break;
-            SetCapture(hwnd_);
-            captureChild_ = child;
-            target->MouseDown(ButtonOf(message), shift, x, y);
-            break;
-        case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
-            if (!IsEnabledWithParents(target)) break;
-            if (message == WM_LBUTTONDBLCLK) {
-                target->DblClick();
-                // A double click that opened a modal dialog: the dialog took
-                // the release, and a press begun now would keep the mouse.
-                if (GetKeyState(VK_LBUTTON) >= 0) break;
-            }
-            SetCapture(hwnd_);
-            captureChild_ = child;
-            target->MouseDown(ButtonOf(message), shift, x, y);
-            break;
-        case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
-            const bool captured = GetCapture() == hwnd_;
-            captureChild_ = nullptr;
-            if (captured) ReleaseCapture();
-            if (!IsEnabledWithParents(target)) break;
-            target->MouseUp(ButtonOf(message), shift, x, y);
-            // A click is a press and a release over the same control.
-            const RECT inside = target == this ? ClientRect() : RECT{0, 0, target->Width(), target->Height()};
-            if (message == WM_LBUTTONUP && captured && PtInRect(&inside, POINT{x, y})) target->Click();
-            if (!captureChild_) TrackHover(ControlAtPos(p));
-            break;
-        }
-        default:
-            break;
-    }
 }
 
 void WinControl::KeyDown(WORD& key, ShiftState shift) {
@@ -502,118 +414,219 @@ LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT WinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const WindowMessage m{message, wParam, lParam};
+    if (MouseMessage::Is(message)) return WmMouse(MouseMessage{m});
     switch (message) {
-        case WM_PAINT:
-            // A DC in wParam asks for our picture in it, without an erase (the
-            // sender erases first): a transparent child takes its background so.
-            if (wParam) PaintContent(reinterpret_cast<HDC>(wParam));
-            else WmPaint();
-            return 0;
-        case WM_ERASEBKGND:
-            // A buffered control erases in its off-screen pass instead.
-            if (doubleBuffered_ && lParam != static_cast<LPARAM>(wParam)) return 1;
-            EraseBackground(reinterpret_cast<HDC>(wParam));
-            return 1;
-        case WM_NCCALCSIZE: {
-            const LRESULT result = DefaultHandler(message, wParam, lParam);
-            if (borderWidth_ > 0) InflateRect(reinterpret_cast<RECT*>(lParam), -borderWidth_, -borderWidth_);
-            return result;
-        }
-        case WM_NCPAINT: {
-            const LRESULT result = DefaultHandler(message, wParam, lParam);
-            if (borderWidth_ > 0) {
-                HDC dc = GetWindowDC(hwnd_);
-                RECT outer{0, 0, Width(), Height()};
-                RECT inner = outer;
-                InflateRect(&inner, -borderWidth_, -borderWidth_);
-                ExcludeClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
-                HBRUSH brush = CreateSolidBrush(ColorToRGB(GetColor()));
-                FillRect(dc, &outer, brush);
-                DeleteObject(brush);
-                ReleaseDC(hwnd_, dc);
-            }
-            return result;
-        }
-        case WM_WINDOWPOSCHANGED: {
-            const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
-            if (!(pos->flags & SWP_NOSIZE) || !(pos->flags & SWP_NOMOVE)) {
-                RECT r;
-                GetWindowRect(hwnd_, &r);
-                if (HWND parent = GetAncestor(hwnd_, GA_PARENT); parent && (GetWindowLongW(hwnd_, GWL_STYLE) & WS_CHILD))
-                    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
-                if (!EqualRect(&r, &bounds_)) {
-                    // Moved or sized from outside (the host, the user).
-                    const bool sized = r.right - r.left != Width() || r.bottom - r.top != Height();
-                    bounds_ = r;
-                    if (sized) Resized();
-                }
-            }
-            return DefaultHandler(message, wParam, lParam);
-        }
-        case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_LBUTTONUP:
-        case WM_RBUTTONUP: case WM_MBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
-            WmMouse(message, wParam, lParam);
-            return 0;
-        case WM_MOUSELEAVE:
-            trackingLeave_ = false;
-            if (!captureChild_) TrackHover(nullptr);
-            if (selfHovered_) {
-                selfHovered_ = false;
-                MouseLeave();
-            }
-            return 0;
-        case WM_CAPTURECHANGED:
-            captureChild_ = nullptr;
-            return 0;
-        case WM_SETCURSOR:
-            if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == hwnd_) {
-                POINT p;
-                GetCursorPos(&p);
-                ::ScreenToClient(hwnd_, &p);
-                Control* child = ControlAtPos(p);
-                ::SetCursor(LoadCursorW(nullptr, (child ? child : this)->Cursor()));
-                return TRUE;
-            }
-            return DefaultHandler(message, wParam, lParam);
-        case WM_CONTEXTMENU: {
-            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            if (at.x == -1 && at.y == -1) GetCursorPos(&at);  // from the keyboard
-            POINT inside = at;
-            ::ScreenToClient(hwnd_, &inside);
-            Control* child = ControlAtPos(inside);
-            if (PopupMenu* menu = (child ? child : this)->GetPopupMenu()) {
-                menu->Popup(at.x, at.y);
-                return 0;
-            }
-            return DefaultHandler(message, wParam, lParam);
-        }
-        case WM_GETDLGCODE:
-            // The host's dialog navigation must not take our keys: pages move
-            // the focus themselves.
-            return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
-        case WM_SETFOCUS:
-            if (Form* form = ParentForm()) form->ControlFocused(this);
-            return DefaultHandler(message, wParam, lParam);
-        case WM_SYSCHAR:
-            if (RouteDialogChar(static_cast<wchar_t>(wParam))) return 0;
-            return DefaultHandler(message, wParam, lParam);
-        case WM_CHAR:
-            if (!TakesCharacters() && RouteDialogChar(static_cast<wchar_t>(wParam))) return 0;
-            return DefaultHandler(message, wParam, lParam);
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: {
-            WORD key = static_cast<WORD>(wParam);
-            const ShiftState shift = ShiftState::Current();
-            if (Form* form = ParentForm(); form && form->KeyPreviewFor(this, key, shift)) return 0;
-            if (key == VK_TAB && message == WM_KEYDOWN) {
-                if (Form* form = ParentForm()) form->SelectNext(this, !shift.shift);
-                return 0;
-            }
-            KeyDown(key, shift);
-            if (key == 0) return 0;
-            return DefaultHandler(message, wParam, lParam);
-        }
-        default:
-            return DefaultHandler(message, wParam, lParam);
+        case WM_PAINT: return WmPaint(PaintMessage{m});
+        case WM_ERASEBKGND: return WmEraseBkgnd(EraseBkgndMessage{m});
+        case WM_NCCALCSIZE: return WmNcCalcSize(NcCalcSizeMessage{m});
+        case WM_NCPAINT: return WmNcPaint(NcPaintMessage{m});
+        case WM_WINDOWPOSCHANGED: return WmWindowPosChanged(WindowPosMessage{m});
+        case WM_MOUSELEAVE: return WmMouseLeave(m);
+        case WM_MOUSEWHEEL: return WmMouseWheel(WheelMessage{m});
+        case WM_CAPTURECHANGED: return WmCaptureChanged(CaptureChangedMessage{m});
+        case WM_CANCELMODE: return WmCancelMode(m);
+        case WM_SETCURSOR: return WmSetCursor(SetCursorMessage{m});
+        case WM_CONTEXTMENU: return WmContextMenu(ContextMenuMessage{m});
+        // The host's dialog navigation must not take our keys: pages move
+        // the focus themselves.
+        case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
+        case WM_SETFOCUS: return WmSetFocus(FocusMessage{m});
+        case WM_KILLFOCUS: return WmKillFocus(FocusMessage{m});
+        case WM_KEYDOWN: return WmKeyDown(KeyMessage{m});
+        case WM_SYSKEYDOWN: return RouteKeyDown(KeyMessage{m});
+        case WM_KEYUP: return WmKeyUp(KeyMessage{m});
+        case WM_SYSCHAR: return WmSysChar(CharMessage{m});
+        case WM_CHAR: return WmChar(CharMessage{m});
+        case WM_SHOWWINDOW: return WmShowWindow(ShowWindowMessage{m});
+        case WM_ACTIVATE: return WmActivate(ActivateMessage{m});
+        case WM_MOUSEACTIVATE: return WmMouseActivate(m);
+        default: return DefaultHandler(m);
     }
 }
+
+// ---- typed handlers ------------------------------------------------------------------------
+
+LRESULT WinControl::WmPaint(const PaintMessage& m) {
+    if (HDC given = m.GivenDc()) PaintContent(given);
+    else PaintInvalid();
+    return 0;
+}
+
+LRESULT WinControl::WmEraseBkgnd(const EraseBkgndMessage& m) {
+    if (!doubleBuffered_ || m.BufferedPass()) EraseBackground(m.Dc());
+    return 1;
+}
+
+LRESULT WinControl::WmNcCalcSize(const NcCalcSizeMessage& m) {
+    const LRESULT result = DefaultHandler(m);
+    if (borderWidth_ > 0) InflateRect(m.Proposed(), -borderWidth_, -borderWidth_);
+    return result;
+}
+
+LRESULT WinControl::WmNcPaint(const NcPaintMessage& m) {
+    const LRESULT result = DefaultHandler(m);
+    if (borderWidth_ > 0) {
+        const WindowDc dc = WindowDc::WithFrame(hwnd_);
+        RECT outer{0, 0, Width(), Height()};
+        RECT inner = outer;
+        InflateRect(&inner, -borderWidth_, -borderWidth_);
+        ExcludeClipRect(dc.Handle(), inner.left, inner.top, inner.right, inner.bottom);
+        const OwnedBrush brush(CreateSolidBrush(ColorToRGB(GetColor())));
+        FillRect(dc.Handle(), &outer, brush.Get());
+    }
+    return result;
+}
+
+LRESULT WinControl::WmWindowPosChanged(const WindowPosMessage& m) {
+    const WINDOWPOS& pos = m.Pos();
+    if (!(pos.flags & SWP_NOSIZE) || !(pos.flags & SWP_NOMOVE)) {
+        RECT r;
+        GetWindowRect(hwnd_, &r);
+        if (HWND parent = GetAncestor(hwnd_, GA_PARENT); parent && (GetWindowLongW(hwnd_, GWL_STYLE) & WS_CHILD))
+            MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+        if (!EqualRect(&r, &bounds_)) {
+            // Moved or sized from outside (the host, the user).
+            const bool sized = r.right - r.left != Width() || r.bottom - r.top != Height();
+            bounds_ = r;
+            if (sized) Resized();
+        }
+    }
+    return DefaultHandler(m);
+}
+
+LRESULT WinControl::WmMouse(const MouseMessage& m) {
+    const POINT p = m.Point();
+    const ShiftState shift = m.Shift();
+    Control* child = captureChild_ ? captureChild_ : ControlAtPos(p);
+    Control* target = child ? child : this;
+    const int x = p.x - (child ? child->Left() : 0), y = p.y - (child ? child->Top() : 0);
+
+    switch (m.Action()) {
+        case MouseAction::Move:
+            if (!trackingLeave_) {
+                TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd_, 0};
+                trackingLeave_ = TrackMouseEvent(&tme) != 0;
+            }
+            if (!selfHovered_) {
+                selfHovered_ = true;
+                MouseEnter();
+            }
+            if (!captureChild_) TrackHover(child);
+            if (IsEnabledWithParents(target)) target->MouseMove(shift, x, y);
+            break;
+        case MouseAction::Press:
+        case MouseAction::DoubleClick:
+            if (!IsEnabledWithParents(target)) break;
+            if (m.Action() == MouseAction::DoubleClick && m.Button() == MouseButton::Left) {
+                target->DblClick(x, y);
+                // A double click that opened a modal dialog: the dialog took
+                // the release, and a press begun now would keep the mouse.
+                if (GetKeyState(VK_LBUTTON) >= 0) break;
+            }
+            SetCapture(hwnd_);
+            captureChild_ = child;
+            target->MouseDown(m.Button(), shift, x, y);
+            break;
+        case MouseAction::Release: {
+            const bool captured = GetCapture() == hwnd_;
+            captureChild_ = nullptr;
+            if (captured) ReleaseCapture();
+            if (!IsEnabledWithParents(target)) break;
+            target->MouseUp(m.Button(), shift, x, y);
+            // A click is a press and a release over the same control.
+            const RECT inside = target == this ? ClientRect() : RECT{0, 0, target->Width(), target->Height()};
+            if (m.Button() == MouseButton::Left && captured && PtInRect(&inside, POINT{x, y})) target->Click();
+            if (!captureChild_) TrackHover(ControlAtPos(p));
+            break;
+        }
+    }
+    return 0;
+}
+
+LRESULT WinControl::WmMouseLeave(const WindowMessage&) {
+    trackingLeave_ = false;
+    if (!captureChild_) TrackHover(nullptr);
+    if (selfHovered_) {
+        selfHovered_ = false;
+        MouseLeave();
+    }
+    return 0;
+}
+
+LRESULT WinControl::WmMouseWheel(const WheelMessage& m) { return DefaultHandler(m); }
+
+LRESULT WinControl::WmCaptureChanged(const CaptureChangedMessage&) {
+    captureChild_ = nullptr;
+    return 0;
+}
+
+LRESULT WinControl::WmCancelMode(const WindowMessage& m) { return DefaultHandler(m); }
+
+LRESULT WinControl::WmSetCursor(const SetCursorMessage& m) {
+    if (!m.InClientOf(hwnd_)) return DefaultHandler(m);
+    POINT p;
+    GetCursorPos(&p);
+    ::ScreenToClient(hwnd_, &p);
+    Control* child = ControlAtPos(p);
+    ::SetCursor(LoadCursorW(nullptr, (child ? child : this)->Cursor()));
+    return TRUE;
+}
+
+LRESULT WinControl::WmContextMenu(const ContextMenuMessage& m) {
+    const POINT at = m.ScreenPoint();
+    POINT inside = at;
+    ::ScreenToClient(hwnd_, &inside);
+    Control* child = ControlAtPos(inside);
+    PopupMenu* menu = (child ? child : this)->GetPopupMenu();
+    if (!menu) return DefaultHandler(m);
+    menu->Popup(at.x, at.y);
+    return 0;
+}
+
+LRESULT WinControl::WmSetFocus(const FocusMessage& m) {
+    if (Form* form = ParentForm()) form->ControlFocused(this);
+    const LRESULT result = DefaultHandler(m);
+    FocusChanged(true);
+    return result;
+}
+
+LRESULT WinControl::WmKillFocus(const FocusMessage& m) {
+    const LRESULT result = DefaultHandler(m);
+    FocusChanged(false);
+    return result;
+}
+
+LRESULT WinControl::WmKeyDown(const KeyMessage& m) { return RouteKeyDown(m); }
+
+LRESULT WinControl::RouteKeyDown(const KeyMessage& m) {
+    WORD key = m.Key();
+    const ShiftState shift = ShiftState::Current();
+    if (Form* form = ParentForm(); form && form->KeyPreviewFor(this, key, shift)) return 0;
+    if (key == VK_TAB && m.message == WM_KEYDOWN) {
+        if (Form* form = ParentForm()) form->SelectNext(this, !shift.shift);
+        return 0;
+    }
+    KeyDown(key, shift);
+    if (key == 0) return 0;
+    return DefaultHandler(m);
+}
+
+LRESULT WinControl::WmKeyUp(const KeyMessage& m) { return DefaultHandler(m); }
+
+LRESULT WinControl::WmChar(const CharMessage& m) {
+    wchar_t key = m.Char();
+    KeyPress(key);
+    if (key == 0) return 0;
+    if (!TakesCharacters() && RouteDialogChar(key)) return 0;
+    return DefaultHandler(m.WithChar(key));
+}
+
+LRESULT WinControl::WmSysChar(const CharMessage& m) {
+    if (RouteDialogChar(m.Char())) return 0;
+    return DefaultHandler(m);
+}
+
+LRESULT WinControl::WmShowWindow(const ShowWindowMessage& m) { return DefaultHandler(m); }
+LRESULT WinControl::WmActivate(const ActivateMessage& m) { return DefaultHandler(m); }
+LRESULT WinControl::WmMouseActivate(const WindowMessage& m) { return DefaultHandler(m); }

@@ -3,9 +3,16 @@
 // first needed; the object travels in lpCreateParams and lives in the window's
 // extra bytes. Every message goes through one window procedure that catches
 // every exception (a C++ exception must never unwind into user32 or the host).
+//
+// WndProc hands each message the controls extend to a typed handler (WmPaint,
+// WmNcCalcSize, WmSetCursor...) with the message's reader: a control extends
+// a message by overriding its handler and calling the base's, and keeps a
+// WndProc of its own only for messages no other control handles, each case
+// one call.
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/WindowMessages.h"
 
 struct CreateParams {
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
@@ -75,6 +82,46 @@ protected:
     // no dialog characters: as its window procedure answers WM_GETDLGCODE
     // (none of our own windows does; an edit of the system's does).
     virtual bool TakesCharacters();
+    LRESULT DefaultHandler(const WindowMessage& m) { return DefaultHandler(m.message, m.wParam, m.lParam); }
+
+    // The typed handlers. What the base does; a system window's class does
+    // most of it instead (SystemControl).
+    // The picture: Paint and the windowless children, buffered when asked.
+    virtual LRESULT WmPaint(const PaintMessage& m);
+    // EraseBackground; a buffered control erases in its off-screen pass.
+    virtual LRESULT WmEraseBkgnd(const EraseBkgndMessage& m);
+    // The BorderWidth comes off every side of the client area...
+    virtual LRESULT WmNcCalcSize(const NcCalcSizeMessage& m);
+    // ...and is painted in Color.
+    virtual LRESULT WmNcPaint(const NcPaintMessage& m);
+    // A move or size from outside (the host, the user) reaches the bounds.
+    virtual LRESULT WmWindowPosChanged(const WindowPosMessage& m);
+    // Moves, presses, double clicks and releases go to the windowless child
+    // under the mouse (the one that has it captured), or to the control.
+    virtual LRESULT WmMouse(const MouseMessage& m);
+    virtual LRESULT WmMouseLeave(const WindowMessage& m);
+    virtual LRESULT WmMouseWheel(const WheelMessage& m);
+    virtual LRESULT WmCaptureChanged(const CaptureChangedMessage& m);
+    virtual LRESULT WmCancelMode(const WindowMessage& m);
+    // The Cursor of the windowless child under the mouse, or the control's.
+    virtual LRESULT WmSetCursor(const SetCursorMessage& m);
+    // The PopupMenu of the windowless child under the point, or the control's.
+    virtual LRESULT WmContextMenu(const ContextMenuMessage& m);
+    // Tells the form which control is active, then FocusChanged.
+    virtual LRESULT WmSetFocus(const FocusMessage& m);
+    virtual LRESULT WmKillFocus(const FocusMessage& m);
+    // The focus came to the window (true) or left it, after the window
+    // has handled that; for the looks that follow the focus.
+    virtual void FocusChanged(bool focused) {}
+    // The form's preview, Tab moving the focus, KeyDown, then the window.
+    virtual LRESULT WmKeyDown(const KeyMessage& m);
+    virtual LRESULT WmKeyUp(const KeyMessage& m);
+    // A character typed, before the window sees it; a control may change it
+    // or set it to 0 to drop it. Nothing in the base.
+    virtual void KeyPress(wchar_t& key) {}
+    virtual LRESULT WmShowWindow(const ShowWindowMessage& m);
+    virtual LRESULT WmActivate(const ActivateMessage& m);
+    virtual LRESULT WmMouseActivate(const WindowMessage& m);
     // Builds the window; the base makes one of our own class.
     virtual void CreateWindowHandle(const CreateParams& params);
     virtual void HandleCreated() {}
@@ -102,14 +149,16 @@ protected:
 
 private:
     friend class Control;
-    friend LRESULT CALLBACK KestralWindowProc(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT CALLBACK KestralWindowProc(HWND, UINT, WPARAM, LPARAM) noexcept;
     void InsertControl(Control* control);
     void RemoveControl(Control* control);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void WmPaint();
+    void PaintInvalid();
     // Paint and the windowless children, without the erase.
     void PaintContent(HDC dc);
-    void WmMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT RouteKeyDown(const KeyMessage& m);
+    LRESULT WmChar(const CharMessage& m);
+    LRESULT WmSysChar(const CharMessage& m);
     void TrackHover(Control* target);
     void KeepAnchors(Control* control, const RECT& client);
     // Hands a dialog character to the form this window sits on.

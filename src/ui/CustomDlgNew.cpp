@@ -236,11 +236,12 @@ LRESULT Tfrm_CustomDlgNew::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case host_msg::ApplySkin:
             ApplyDialogSkin();
             return 0;
-        case WM_SHOWWINDOW:
-            // Placed before it appears, so that it never shows at its old place.
-            if (wParam) PlaceForShow();
-            return Form::WndProc(message, wParam, lParam);
         default:
             return Form::WndProc(message, wParam, lParam);
     }
+}
+
+LRESULT Tfrm_CustomDlgNew::WmShowWindow(const ShowWindowMessage& m) {
+    if (m.Showing()) PlaceForShow();
+    return Form::WmShowWindow(m);
 }

@@ -72,6 +72,8 @@ protected:
     void SetPosition(FormPosition position) { position_ = position; }
 
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Placed before it appears, so that it never shows at its old place.
+    LRESULT WmShowWindow(const ShowWindowMessage& m) override;
 
 private:
     void MakeTitleBar();

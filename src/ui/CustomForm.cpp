@@ -105,15 +105,15 @@ LRESULT Tfrm_Custom::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
             HostNotify();
             return 0;
         case host_msg::AttachPage:
-            AttachHostPage(reinterpret_cast<HostPageObject*>(lParam));
+            AttachHostPage(AttachPageMessage{{message, wParam, lParam}}.Page());
             return 0;
-        case WM_ACTIVATE: {
-            const LRESULT result = Form::WndProc(message, wParam, lParam);
-            // The host frame keeps its caption active while one of its pages is.
-            if (HWND frame = GetMainFrameHandle()) SendMessageW(frame, WM_NCACTIVATE, 1, 0);
-            return result;
-        }
         default:
             return Form::WndProc(message, wParam, lParam);
     }
+}
+
+LRESULT Tfrm_Custom::WmActivate(const ActivateMessage& m) {
+    const LRESULT result = Form::WmActivate(m);
+    if (HWND frame = GetMainFrameHandle()) SendMessageW(frame, WM_NCACTIVATE, 1, 0);
+    return result;
 }

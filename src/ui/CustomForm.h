@@ -16,6 +16,11 @@
 #include "ui/HostContext.h"
 #include "ui/ModuleForm.h"
 
+// host_msg::AttachPage: lParam is the host's page object.
+struct AttachPageMessage : WindowMessage {
+    HostPageObject* Page() const { return reinterpret_cast<HostPageObject*>(lParam); }
+};
+
 class Tfrm_Custom : public ModuleForm, public HostContext {
 public:
     explicit Tfrm_Custom(Component* owner);
@@ -55,6 +60,8 @@ protected:
     void ReadHostContext();
     void Resized() override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The host frame keeps its caption active while one of its pages is.
+    LRESULT WmActivate(const ActivateMessage& m) override;
 
 private:
     ModulePageForm identity_{};

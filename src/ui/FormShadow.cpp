@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include "platform/Application.h"
+#include "platform/GdiHandles.h"
+#include "platform/Guarded.h"
 #include "platform/ModuleError.h"
 #include "ui/ShadowImage.h"
 
@@ -13,16 +15,11 @@ constexpr UINT kComposeDelay = 200;
 constexpr UINT kAliveCheck = 5000;
 constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
 
-UINT_PTR SubclassId(const TFormShadow* shadow) { return reinterpret_cast<UINT_PTR>(shadow); }
-
 // The shadow's failures never reach the dialog: they go to the debugger
 // output, where the dialog's developer looks for them.
-void ReportToDebugger() noexcept {
-    try {
-        OutputDebugStringW((L"[TFormShadow]" + CurrentExceptionMessage()).c_str());
-    } catch (...) {
-    }
-}
+constexpr wchar_t kShadowRoutine[] = L"TFormShadow";
+
+UINT_PTR SubclassId(const TFormShadow* shadow) { return reinterpret_cast<UINT_PTR>(shadow); }
 
 }  // namespace
 
@@ -32,7 +29,7 @@ LRESULT CALLBACK ShadowSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
                                     DWORD_PTR data) {
     auto* self = reinterpret_cast<TFormShadow*>(data);
     if (message == WM_NCDESTROY) {
-        self->OwnerWindowGone();
+        GuardedToDebugger(kShadowRoutine, [self] { self->OwnerWindowGone(); });
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
     return self->ShadowWindowProc(message, wParam, lParam);
@@ -70,13 +67,9 @@ void TFormShadow::CreateWindowHandle(const CreateParams& params) {
 
 LRESULT TFormShadow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_NCHITTEST:
-            // The mouse goes to whatever lies under the shadow.
-            return HTTRANSPARENT;
-        case WM_ERASEBKGND:
-            return 1;
-        default:
-            return WinControl::WndProc(message, wParam, lParam);
+        // The mouse goes to whatever lies under the shadow.
+        case WM_NCHITTEST: return HTTRANSPARENT;
+        default: return WinControl::WndProc(message, wParam, lParam);
     }
 }
 
@@ -232,46 +225,41 @@ LRESULT TFormShadow::CallOwnerProc(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT TFormShadow::ShadowWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!FActive) return CallOwnerProc(message, wParam, lParam);
     if (message == WM_DESTROY) {
-        try {
-            ShowShadowWindow(false);
-        } catch (...) {
-            ReportToDebugger();
-        }
+        GuardedToDebugger(kShadowRoutine, [&] { ShowShadowWindow(false); });
         return CallOwnerProc(message, wParam, lParam);
     }
     const LRESULT result = CallOwnerProc(message, wParam, lParam);
-    try {
-        AfterOwnerMessage(message, wParam, lParam);
-    } catch (...) {
-        ReportToDebugger();
-    }
+    GuardedToDebugger(kShadowRoutine, [&] { AfterOwnerMessage(message, wParam, lParam); });
     return result;
 }
 
 void TFormShadow::AfterOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!FOwnerHandle) return;
+    const WindowMessage m{message, wParam, lParam};
     const bool showing = OwnerShowing();
     switch (message) {
-        case WM_SIZE:
+        case WM_SIZE: {
+            const WPARAM kind = SizeMessage{m}.Kind();
             if (!showing) ShowShadowWindow(false);
-            else if (wParam == SIZE_RESTORED) ShowShadowWindow(true);
-            else if (wParam == SIZE_MINIMIZED || wParam == SIZE_MAXIMIZED) ShowShadowWindow(false);
+            else if (kind == SIZE_RESTORED) ShowShadowWindow(true);
+            else if (kind == SIZE_MINIMIZED || kind == SIZE_MAXIMIZED) ShowShadowWindow(false);
             break;
+        }
         case WM_ACTIVATE:
         case WM_SETCURSOR:
             ShowShadowWindow(showing);
             break;
         case WM_WINDOWPOSCHANGING:
-            if (showing) OwnerPosChanging(*reinterpret_cast<const WINDOWPOS*>(lParam));
+            if (showing) OwnerPosChanging(WindowPosMessage{m}.Pos());
             else ShowShadowWindow(false);
             break;
         case WM_WINDOWPOSCHANGED:
-            if (showing) OwnerPosChanged(*reinterpret_cast<const WINDOWPOS*>(lParam));
+            if (showing) OwnerPosChanged(WindowPosMessage{m}.Pos());
             else ShowShadowWindow(false);
             break;
         case WM_SHOWWINDOW:
-            // Sent before the dialog appears or goes: wParam is its new state.
-            ShowShadowWindow(wParam != 0);
+            // Sent before the dialog appears or goes, with its new state.
+            ShowShadowWindow(ShowWindowMessage{m}.Showing());
             break;
         default:
             break;
@@ -360,10 +348,8 @@ void TFormShadow::ComposeOwnerImage() {
     if (FOwnerBitmap && FOwnerBitmap->Width() == width && FOwnerBitmap->Height() == height) return;
     FOwnerBitmap = std::make_unique<OffscreenBitmap>(nullptr, width, height);
     if (!*FOwnerBitmap) return;
-    if (HDC dc = GetDC(FOwnerHandle)) {
-        BitBlt(FOwnerBitmap->Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
-        ReleaseDC(FOwnerHandle, dc);
-    }
+    if (const WindowDc dc(FOwnerHandle); dc)
+        BitBlt(FOwnerBitmap->Dc(), 0, 0, width, height, dc.Handle(), 0, 0, SRCCOPY);
     const SIZE size = ShadowSize();
     if (size.cx <= width + 17 || size.cy <= height + 17) return;
     shadow_image::CopySnapshot(*FOwnerBitmap, *FShadowBitmap);
@@ -397,22 +383,22 @@ void TFormShadow::ArmComposeTimer() { Arm(ShadowStage::Compose, kComposeDelay); 
 
 void TFormShadow::ComposeTimer() {
     FTimer->SetEnabled(false);
-    try {
-        ComposeOwnerImage();
-    } catch (...) {
-        ReportToDebugger();
-    }
+    GuardedToDebugger(kShadowRoutine, [&] { ComposeOwnerImage(); });
     Arm(ShadowStage::CheckOwnerAlive, kAliveCheck);
 }
 
+// A check that fails stops the timer.
 void TFormShadow::CheckOwnerAlive() {
-    try {
-        if (!FTracking || !FOwnerHandle) return;
-        if (!FOwnerForm || !IsWindow(FOwnerHandle) || !IsWindowVisible(FOwnerHandle)) {
-            ShowShadowWindow(false);
-            FTracking = false;
-        }
-    } catch (...) {
-        FTimer->SetEnabled(false);
-    }
+    const bool checked = Guarded(
+        kShadowRoutine, false,
+        [&] {
+            if (FTracking && FOwnerHandle &&
+                (!FOwnerForm || !IsWindow(FOwnerHandle) || !IsWindowVisible(FOwnerHandle))) {
+                ShowShadowWindow(false);
+                FTracking = false;
+            }
+            return true;
+        },
+        ReportTo::Debugger);
+    if (!checked) FTimer->SetEnabled(false);
 }

@@ -78,6 +78,7 @@ protected:
     void FillCreateParams(CreateParams& params) override;
     void CreateWindowHandle(const CreateParams& params) override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT WmEraseBkgnd(const EraseBkgndMessage&) override { return 1; }
     void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     // The window is placed by the shadow alone, never by its bounds.
     void UpdateWindowBounds() override {}

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "controls/QuorGraphics.h"
+#include "platform/GdiHandles.h"
 #include "support/PixelBitmap.h"
 
 namespace {
@@ -25,9 +26,8 @@ struct ParentRecord {
 ParentRecord record;
 
 void FillWith(HDC dc, const RECT& rect, COLORREF color) {
-    HBRUSH brush = CreateSolidBrush(color);
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
+    const OwnedBrush brush(CreateSolidBrush(color));
+    FillRect(dc, &rect, brush.Get());
 }
 
 // Erases to one colour, paints one spot, both in its own client coordinates;
@@ -148,7 +148,8 @@ TEST_F(ParentBackground, BufferedControlsOwnWindowDcIsLeftAlone) {
     const WindowHolder child(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, 30, 30, parent.get(),
                                              nullptr, GetModuleHandleW(nullptr), nullptr));
     ASSERT_TRUE(child);
-    HDC own = GetDC(child.get());
+    const WindowDc ownDc(child.get());
+    HDC own = ownDc.Handle();
     BackgroundControl control = ControlAt(parent.get(), 10, 10);
     control.window = child.get();
     control.doubleBuffered = true;
@@ -159,7 +160,6 @@ TEST_F(ParentBackground, BufferedControlsOwnWindowDcIsLeftAlone) {
     EXPECT_FALSE(PaintsOwnBufferedDc(control, offscreen.Dc()));
     control.doubleBuffered = false;
     EXPECT_FALSE(PaintsOwnBufferedDc(control, own));
-    ReleaseDC(child.get(), own);
 }
 
 bool HasUpdateRegion(HWND window) { return GetUpdateRect(window, nullptr, FALSE) != FALSE; }
@@ -187,13 +187,8 @@ TEST_F(ParentBackground, InvalidatesOnlyAParentThatDoesNotRepaintItsChildren) {
 constexpr COLORREF Red = RGB(255, 0, 0);
 constexpr COLORREF Blue = RGB(0, 0, 255);
 
-struct BitmapDeleter {
-    void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
-};
-using BitmapHolder = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
-
 // Left half red, right half blue.
-BitmapHolder MakePicture(int width, int height) {
+OwnedBitmap MakePicture(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -201,7 +196,7 @@ BitmapHolder MakePicture(int width, int height) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    BitmapHolder bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    OwnedBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     auto* pixels = static_cast<std::uint32_t*>(bits);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) pixels[y * width + x] = x < width / 2 ? 0xFF0000u : 0x0000FFu;
@@ -222,8 +217,8 @@ protected:
 };
 
 TEST_F(BackgroundPicture, UnstretchedOverWhiteAtTheOrigin) {
-    const BitmapHolder picture = MakePicture(4, 4);
-    DrawBackgroundPicture(PictureControl(parent.get(), {0, 0, 10, 10}), BitmapGraphic(picture.get()), target.Dc(),
+    const OwnedBitmap picture = MakePicture(4, 4);
+    DrawBackgroundPicture(PictureControl(parent.get(), {0, 0, 10, 10}), BitmapGraphic(picture.Get()), target.Dc(),
                           false, false);
     EXPECT_TRUE(PixelIs(target, 0, 0, Red));
     EXPECT_TRUE(PixelIs(target, 3, 3, Blue));
@@ -232,16 +227,16 @@ TEST_F(BackgroundPicture, UnstretchedOverWhiteAtTheOrigin) {
 }
 
 TEST_F(BackgroundPicture, TransparentKeepsWhatLiesUnderneath) {
-    const BitmapHolder picture = MakePicture(4, 4);
-    DrawBackgroundPicture(PictureControl(parent.get(), {0, 0, 10, 10}), BitmapGraphic(picture.get()), target.Dc(),
+    const OwnedBitmap picture = MakePicture(4, 4);
+    DrawBackgroundPicture(PictureControl(parent.get(), {0, 0, 10, 10}), BitmapGraphic(picture.Get()), target.Dc(),
                           true, false);
     EXPECT_TRUE(PixelIs(target, 0, 0, Red));
     EXPECT_TRUE(PixelIs(target, 4, 4, Blank));
 }
 
 TEST_F(BackgroundPicture, StretchedToTheClientRectangle) {
-    const BitmapHolder picture = MakePicture(2, 2);
-    DrawBackgroundPicture(PictureControl(parent.get(), {2, 2, 8, 8}), BitmapGraphic(picture.get()), target.Dc(),
+    const OwnedBitmap picture = MakePicture(2, 2);
+    DrawBackgroundPicture(PictureControl(parent.get(), {2, 2, 8, 8}), BitmapGraphic(picture.Get()), target.Dc(),
                           false, true);
     EXPECT_TRUE(PixelIs(target, 1, 1, Blank));
     EXPECT_TRUE(PixelIs(target, 8, 8, Blank));
@@ -252,8 +247,8 @@ TEST_F(BackgroundPicture, StretchedToTheClientRectangle) {
 }
 
 TEST_F(BackgroundPicture, NothingWithoutAParent) {
-    const BitmapHolder picture = MakePicture(4, 4);
-    DrawBackgroundPicture(PictureControl(nullptr, {0, 0, 10, 10}), BitmapGraphic(picture.get()), target.Dc(), false,
+    const OwnedBitmap picture = MakePicture(4, 4);
+    DrawBackgroundPicture(PictureControl(nullptr, {0, 0, 10, 10}), BitmapGraphic(picture.Get()), target.Dc(), false,
                           true);
     EXPECT_TRUE(target.AllEqual(Blank));
 }

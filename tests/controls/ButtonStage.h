@@ -10,6 +10,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/GdiHandles.h"
 #include "platform/PngImage.h"
 #include "support/PixelBitmap.h"
 
@@ -99,15 +100,10 @@ inline bool HasPixel(const PixelBitmap& bitmap, COLORREF color) {
 
 // The width of a text in a control's font.
 inline int TextWidth(const Control& control, const std::wstring& text) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    SIZE size{};
-    {
-        Canvas canvas(dc);
-        canvas.SetFont(control.GetFont());
-        size = canvas.TextExtent(text);
-    }
-    DeleteDC(dc);
-    return size.cx;
+    const MemoryDc dc;
+    Canvas canvas(dc.Handle());
+    canvas.SetFont(control.GetFont());
+    return canvas.TextExtent(text).cx;
 }
 
 class Stage {

@@ -322,13 +322,10 @@ TEST(RotatedFont, CarriesTheFontAndTheAngle) {
 }
 
 TEST(RotatedFont, HandleIsARealRotatedFont) {
-    struct FontDeleter {
-        void operator()(HFONT font) const { DeleteObject(font); }
-    };
-    const std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> handle(CreateRotatedFont(Font{}, 270));
-    ASSERT_NE(handle, nullptr);
+    const OwnedFont handle = CreateRotatedFont(Font{}, 270);
+    ASSERT_TRUE(handle);
     LOGFONTW lf{};
-    GetObjectW(handle.get(), sizeof(lf), &lf);
+    GetObjectW(handle.Get(), sizeof(lf), &lf);
     EXPECT_EQ(lf.lfEscapement, 2700);
 }
 

@@ -13,6 +13,7 @@
 #include "support/PixelBitmap.h"
 #include "controls/QuorPanel.h"
 #include "platform/Form.h"
+#include "platform/GdiHandles.h"
 #include "support/TestMainFrame.h"
 
 namespace {
@@ -36,9 +37,8 @@ std::unique_ptr<PixelBitmap> Snapshot(HWND window, bool wholeWindow) {
         GetClientRect(window, &r);
     }
     auto bitmap = std::make_unique<PixelBitmap>(r.right, r.bottom);
-    HDC dc = wholeWindow ? GetWindowDC(window) : GetDC(window);
-    BitBlt(bitmap->Dc(), 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
-    ReleaseDC(window, dc);
+    const WindowDc dc = wholeWindow ? WindowDc::WithFrame(window) : WindowDc(window);
+    BitBlt(bitmap->Dc(), 0, 0, r.right, r.bottom, dc.Handle(), 0, 0, SRCCOPY);
     return bitmap;
 }
 
@@ -316,10 +316,9 @@ std::pair<int, int> InkRows(const PixelBitmap& bitmap, COLORREF background) {
 
 int TextHeight(const Font& font, const std::wstring& text, int width) {
     PixelBitmap scratch(width, 10);
-    HGDIOBJ old = SelectObject(scratch.Dc(), font.Handle());
+    const SelectionScope selected(scratch.Dc(), font.Handle());
     RECT r{1, 0, width, 100};
     DrawTextW(scratch.Dc(), text.c_str(), -1, &r, DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS | DT_VCENTER | DT_CALCRECT);
-    SelectObject(scratch.Dc(), old);
     return r.bottom - r.top;
 }
 

@@ -11,6 +11,7 @@
 #include "controls/ControlMsgHint.h"
 #include "controls/VELComboBox.h"
 #include "controls/VELStateColors.h"
+#include "platform/GdiHandles.h"
 #include "platform/HintPopup.h"
 #include "support/PixelBitmap.h"
 #include "support/Focus.h"
@@ -20,12 +21,10 @@ namespace {
 const std::wstring Bank = L"中国工商银行股份有限公司北京市分行营业部";
 
 int TextWidthIn(const Font& font, const std::wstring& text) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, font.Handle());
+    const MemoryDc dc;
+    const SelectionScope selected(dc.Handle(), font.Handle());
     SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    GetTextExtentPoint32W(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;
 }
 
@@ -177,9 +176,10 @@ TEST(VELComboBoxLook, TheWindowShowsTheFlatLook) {
     PumpMessages();
     const RECT r = combo->ClientRect();
     PixelBitmap bitmap(r.right, r.bottom);
-    HDC dc = GetDC(combo->Handle());
-    BitBlt(bitmap.Dc(), 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
-    ReleaseDC(combo->Handle(), dc);
+    {
+        const WindowDc dc(combo->Handle());
+        BitBlt(bitmap.Dc(), 0, 0, r.right, r.bottom, dc.Handle(), 0, 0, SRCCOPY);
+    }
     EXPECT_TRUE(PixelIs(bitmap, 1, 8, VELStateColors::ErrorFrame));
     EXPECT_TRUE(PixelIs(bitmap, 0, 8, VELStateColors::ErrorHalo));
 }
@@ -190,7 +190,8 @@ TEST(VELComboBoxLook, EditFieldTextIsGreyUntilHot) {
     auto* other = AddList(stage, 10, 50, 120);
     stage.Show();
     GiveFocus(other);
-    HDC dc = CreateCompatibleDC(nullptr);
+    const MemoryDc memory;
+    HDC dc = memory.Handle();
     HWND edit = FindWindowExW(combo->Handle(), nullptr, L"Edit", nullptr);
     SendMessageW(combo->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit));
     EXPECT_EQ(GetTextColor(dc), 0x999999u);
@@ -199,7 +200,6 @@ TEST(VELComboBoxLook, EditFieldTextIsGreyUntilHot) {
     EXPECT_TRUE(combo->Hot());
     SendMessageW(combo->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit));
     EXPECT_EQ(GetTextColor(dc), 0x333333u);
-    DeleteDC(dc);
     GiveFocus(other);
     EXPECT_FALSE(combo->Hot());
 }

@@ -11,6 +11,7 @@
 #include "controls/VELSpeedButton.h"
 #include "controls/VELStateColors.h"
 #include "platform/CustomEdit.h"
+#include "platform/GdiHandles.h"
 #include "platform/Menu.h"
 #include "platform/StdControls.h"
 #include "platform/tree/VirtualTree.h"
@@ -62,15 +63,10 @@ void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) {
 
 // The size a text takes in the button's font, as the painter measures it.
 SIZE TextSize(const TVELSpeedButton& button, const std::wstring& text) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    SIZE size;
-    {
-        Canvas canvas(dc);
-        canvas.SetFont(button.GetFont());
-        size = canvas.TextExtent(text);
-    }
-    DeleteDC(dc);
-    return size;
+    const MemoryDc dc;
+    Canvas canvas(dc.Handle());
+    canvas.SetFont(button.GetFont());
+    return canvas.TextExtent(text);
 }
 
 // Whether a square of `size` with its top-left corner at (x, y) has the

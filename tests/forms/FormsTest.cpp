@@ -4,6 +4,7 @@
 
 #include "TestControls.h"
 #include "platform/Form.h"
+#include "platform/GdiHandles.h"
 #include "support/TestSupport.h"
 #include "platform/ModuleWindow.h"
 #include "platform/Timer.h"
@@ -116,18 +117,24 @@ TEST(Windowless, PaintedHitAndClickedByTheParent) {
     spot->SetEnabled(false);
     ClickAt(hwnd, 15, 15);
     EXPECT_EQ(clicks, 1);
+    // A double click reaches the spot with its point in the spot's own
+    // coordinates.
+    spot->SetEnabled(true);
+    int doubleClicks = 0;
+    spot->OnDblClick = [&](Control*) { ++doubleClicks; };
+    SendDoubleClick(hwnd, 17, 14);
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, At(17, 14));
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(spot->doubleClickedAt.x, 7);
+    EXPECT_EQ(spot->doubleClickedAt.y, 4);
 
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 100);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    const WindowDc screen = WindowDc::Screen();
+    const OwnedBitmap bitmap(CreateCompatibleBitmap(screen.Handle(), 200, 100));
+    const MemoryDc dc(screen.Handle());
+    const SelectionScope selected(dc.Handle(), bitmap.Get());
+    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Handle()), PRF_CLIENT);
     form.SetDoubleBuffered(false);
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
 }
 
 TEST(Keys, PreviewTabAndTheFocus) {

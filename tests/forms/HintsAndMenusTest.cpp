@@ -8,6 +8,7 @@
 #include "TestControls.h"
 #include "controls/VELGrafx.h"
 #include "platform/Form.h"
+#include "platform/GdiHandles.h"
 #include "platform/Menu.h"
 #include "platform/StdControls.h"
 #include "platform/Timer.h"
@@ -94,17 +95,15 @@ TEST(ParentBackgroundUnderAControl, TheParentPaintsIntoTheControlsDc) {
     glyph->SetParent(&form);
     form.Handle();
 
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 20, 20);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    PaintParentBackground(glyph, dc, false);
-    EXPECT_EQ(GetPixel(dc, 2, 2), 0x0000FFu);   // the red neighbour under the label's left part
-    EXPECT_EQ(GetPixel(dc, 10, 10), 0x00FF00u); // the form's own colour
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
+    {
+        const WindowDc screen = WindowDc::Screen();
+        const OwnedBitmap bitmap(CreateCompatibleBitmap(screen.Handle(), 20, 20));
+        const MemoryDc dc(screen.Handle());
+        const SelectionScope selected(dc.Handle(), bitmap.Get());
+        PaintParentBackground(glyph, dc.Handle(), false);
+        EXPECT_EQ(GetPixel(dc.Handle(), 2, 2), 0x0000FFu);   // the red neighbour under the label's left part
+        EXPECT_EQ(GetPixel(dc.Handle(), 10, 10), 0x00FF00u); // the form's own colour
+    }
     EXPECT_EQ(GetRectWidth(RECT{3, 4, 10, 20}), 7);
     EXPECT_EQ(GetRectHeight(RECT{3, 4, 10, 20}), 16);
 }

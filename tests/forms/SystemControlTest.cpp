@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/GdiHandles.h"
 #include "platform/SystemControl.h"
 #include "support/TestMainFrame.h"
 
@@ -94,13 +95,15 @@ TEST(SystemControl, EditColoursComeFromTheControlsColourAndFont) {
     Font font = stage.edit->GetFont();
     font.SetColor(0x112233);
     stage.edit->SetFont(font);
-    HDC dc = GetDC(stage.edit->Handle());
-    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(stage.form.Handle(), WM_CTLCOLOREDIT,
-                                                             reinterpret_cast<WPARAM>(dc),
-                                                             reinterpret_cast<LPARAM>(stage.edit->Handle())));
-    EXPECT_EQ(GetTextColor(dc), 0x112233u);
-    EXPECT_EQ(GetBkColor(dc), 0x00FFEEu);
-    ReleaseDC(stage.edit->Handle(), dc);
+    HBRUSH brush = nullptr;
+    {
+        const WindowDc dc(stage.edit->Handle());
+        brush = reinterpret_cast<HBRUSH>(SendMessageW(stage.form.Handle(), WM_CTLCOLOREDIT,
+                                                      reinterpret_cast<WPARAM>(dc.Handle()),
+                                                      reinterpret_cast<LPARAM>(stage.edit->Handle())));
+        EXPECT_EQ(GetTextColor(dc.Handle()), 0x112233u);
+        EXPECT_EQ(GetBkColor(dc.Handle()), 0x00FFEEu);
+    }
     EXPECT_EQ(brush, stage.edit->ColorBrush());
     LOGBRUSH info{};
     GetObjectW(brush, sizeof info, &info);

@@ -15,4 +15,9 @@ public:
         canvas.SetBrushColor(0x0000FF);
         canvas.FillRect(RECT{0, 0, Width(), Height()});
     }
+    void DblClick(int x, int y) override {
+        doubleClickedAt = POINT{x, y};
+        Control::DblClick(x, y);
+    }
+    POINT doubleClickedAt{-1, -1};
 };

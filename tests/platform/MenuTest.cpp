@@ -7,8 +7,10 @@
 #include "support/PixelBitmap.h"
 #include "platform/Application.h"
 #include "platform/Component.h"
+#include "platform/GdiHandles.h"
 #include "platform/ImageList.h"
 #include "platform/Menu.h"
+#include "platform/ModuleError.h"
 
 namespace {
 
@@ -53,18 +55,15 @@ MEASUREITEMSTRUCT SendMeasureItem(PopupMenu& menu, HMENU built, int position) {
 }
 
 int MenuFontTextWidth(const std::wstring& text) {
-    HDC dc = CreateCompatibleDC(nullptr);
     LOGFONTW lf{};
     lf.lfHeight = -MulDiv(9, 96, 72);
     lf.lfCharSet = GB2312_CHARSET;
     lstrcpyW(lf.lfFaceName, L"微软雅黑");
-    HFONT font = CreateFontIndirectW(&lf);
-    HGDIOBJ old = SelectObject(dc, font);
+    const OwnedFont font(CreateFontIndirectW(&lf));
+    const MemoryDc dc;
+    const SelectionScope selected(dc.Handle(), font.Get());
     SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    DeleteObject(font);
-    DeleteDC(dc);
+    GetTextExtentPoint32W(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;
 }
 
@@ -209,14 +208,20 @@ TEST(PopupMenus, CommandClicksTheChosenItem) {
     EXPECT_EQ(clicked, (std::vector<std::wstring>{L"乙", L"甲"}));
 }
 
-TEST(PopupMenus, ExceptionOfAClickStaysInTheWindow) {
+std::vector<std::wstring> reported;
+
+TEST(PopupMenus, ExceptionOfAClickStaysInTheWindowAndIsLoggedUnderItsRoutine) {
+    reported.clear();
+    SetErrorSink([](const std::wstring& text) { reported.push_back(text); });
     Component form(nullptr);
     auto* menu = form.Make<PopupMenu>();
     auto* item = form.Make<MenuItem>(L"坏");
     item->OnClick = [](MenuItem*) { throw std::runtime_error("broken handler"); };
     menu->Items().Add(item);
     const MenuHandle built = menu->BuildMenu();
-    EXPECT_NO_THROW(SendMessageW(menu->WindowHandle(), WM_COMMAND, MAKEWPARAM(InfoAt(built.Get(), 0).wID, 0), 0));
+    EXPECT_EQ(SendMessageW(menu->WindowHandle(), WM_COMMAND, MAKEWPARAM(InfoAt(built.Get(), 0).wID, 0), 0), 0);
+    SetErrorSink(nullptr);
+    EXPECT_EQ(reported, (std::vector<std::wstring>{L"[PopupMenu.WindowProc]broken handler"}));
 }
 
 // ---- owner drawing -----------------------------------------------------------------------

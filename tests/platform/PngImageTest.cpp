@@ -158,20 +158,18 @@ TEST(PngDrawing, BrushBitmapDropsOrBlendsAlpha) {
         COLORREF expected;
     };
     for (const Case& c : {Case{false, RGB(0, 0, 255)}, Case{true, RGB(127, 127, 255)}}) {
-        HBITMAP bitmap = c.overBackground ? image.ToBrushBitmap(RGB(255, 255, 255)) : image.ToBrushBitmap();
-        ASSERT_NE(bitmap, nullptr);
+        const OwnedBitmap bitmap = c.overBackground ? image.ToBrushBitmap(RGB(255, 255, 255)) : image.ToBrushBitmap();
+        ASSERT_TRUE(bitmap);
         PixelBitmap target(5, 5, Untouched);
         {
-            HBRUSH brush = CreatePatternBrush(bitmap);
+            const OwnedBrush brush(CreatePatternBrush(bitmap.Get()));
             RECT all{0, 0, 5, 5};
-            FillRect(target.Dc(), &all, brush);
-            DeleteObject(brush);
+            FillRect(target.Dc(), &all, brush.Get());
         }
-        DeleteObject(bitmap);
         EXPECT_TRUE(PixelNear(target, 0, 0, c.expected, 1));
         EXPECT_TRUE(PixelNear(target, 4, 3, c.expected, 1));
     }
-    EXPECT_EQ(PngImage().ToBrushBitmap(), nullptr);
+    EXPECT_FALSE(PngImage().ToBrushBitmap());
 }
 
 // ---- scaled copies between images ------------------------------------------------------

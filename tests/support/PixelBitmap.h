@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,52 +18,33 @@ inline constexpr COLORREF Untouched = Blank;
 
 class PixelBitmap {
 public:
-    PixelBitmap(int width, int height, COLORREF fill = Blank) : width_(width), height_(height) {
-        dc_ = CreateCompatibleDC(nullptr);
-        void* bits = nullptr;
-        bitmap_ = CreateTopDownDib(dc_, width, height, &bits);
-        bits_ = static_cast<std::uint32_t*>(bits);
-        original_ = SelectObject(dc_, bitmap_);
-        Fill(fill);
-    }
-    ~PixelBitmap() {
-        SelectObject(dc_, original_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    PixelBitmap(const PixelBitmap&) = delete;
-    PixelBitmap& operator=(const PixelBitmap&) = delete;
+    PixelBitmap(int width, int height, COLORREF fill = Blank) : bitmap_(nullptr, width, height) { Fill(fill); }
 
-    HDC Dc() const { return dc_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    HDC Dc() const { return bitmap_.Dc(); }
+    int Width() const { return bitmap_.Width(); }
+    int Height() const { return bitmap_.Height(); }
 
     void Fill(COLORREF color) {
         GdiFlush();
         const std::uint32_t value = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-        for (int i = 0; i < width_ * height_; ++i) bits_[i] = value;
+        for (int y = 0; y < Height(); ++y) std::fill_n(bitmap_.Row(y), Width(), value);
     }
 
     COLORREF At(int x, int y) const {
         GdiFlush();
-        const std::uint32_t value = bits_[y * width_ + x];
+        const std::uint32_t value = bitmap_.Row(y)[x];
         return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
     }
 
     bool AllEqual(COLORREF color) const {
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
+        for (int y = 0; y < Height(); ++y)
+            for (int x = 0; x < Width(); ++x)
                 if (At(x, y) != color) return false;
         return true;
     }
 
 private:
-    int width_;
-    int height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ original_ = nullptr;
-    std::uint32_t* bits_ = nullptr;
+    OffscreenBitmap bitmap_;
 };
 
 inline std::string Hex(COLORREF color) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/GdiHandles.h"
+#include "platform/ModuleError.h"
 #include "platform/tree/VirtualTree.h"
 #include "support/PixelBitmap.h"
 #include "support/TestMainFrame.h"
@@ -416,6 +418,38 @@ TEST(VirtualTree, ADoubleClickThatOpenedADialogLeavesTheMouseFree) {
     stage.Send(WM_LBUTTONDBLCLK, 100, RowY(2), MK_LBUTTON);
     EXPECT_NE(GetCapture(), stage.Window());
     EXPECT_EQ(doubleClicks, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The DC GetDC hands out next: the same one again while none is held, as
+// the system keeps its window DCs in a cache.
+HDC NextWindowDc(HWND window) {
+    const WindowDc dc(window);
+    return dc.Handle();
+}
+
+TEST(VirtualTree, ADoubleClickOnAColumnEdgeFitsItsTextsAndAFailingTextGivesTheDcBack) {
+    TreeStage stage(10);
+    VirtualTree& tree = stage.Tree();
+    const HDC cached = NextWindowDc(stage.Window());
+    ASSERT_EQ(NextWindowDc(stage.Window()), cached);
+    tree.OnGetText = [](VirtualTree&, TreeNode* node, int column, TextType, std::wstring& text) {
+        text = node->Index() == 4 ? L"a text far wider than eighty pixels" : L"x";
+    };
+    SendDoubleClick(stage.Window(), 80, 8);
+    stage.Send(WM_LBUTTONUP, 80, 8);
+    EXPECT_GT(tree.Header().Column(0)->width, 150);
+    const int fitted = tree.Header().Column(0)->width;
+    // A screen's text callback that raises ends the fitting; the window
+    // procedure reports it, and the DC the fitting measured with is free.
+    tree.OnGetText = [](VirtualTree&, TreeNode*, int, TextType, std::wstring&) { throw ModuleError(L"no text"); };
+    SendDoubleClick(stage.Window(), fitted, 8);
+    stage.Send(WM_LBUTTONUP, fitted, 8);
+    EXPECT_EQ(tree.Header().Column(0)->width, fitted);
+    EXPECT_EQ(NextWindowDc(stage.Window()), cached);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/GdiHandles.h"
 #include "support/PixelBitmap.h"
 #include "support/Focus.h"
 #include "support/TestMainFrame.h"
@@ -90,8 +91,7 @@ inline std::unique_ptr<PixelBitmap> ClientPixels(HWND window) {
     RECT r{};
     GetClientRect(window, &r);
     auto bitmap = std::make_unique<PixelBitmap>(r.right, r.bottom);
-    HDC dc = GetDC(window);
-    BitBlt(bitmap->Dc(), 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
-    ReleaseDC(window, dc);
+    const WindowDc dc(window);
+    BitBlt(bitmap->Dc(), 0, 0, r.right, r.bottom, dc.Handle(), 0, 0, SRCCOPY);
     return bitmap;
 }

@@ -12,6 +12,7 @@
 #include "controls/ControlMsgHint.h"
 #include "controls/VELEdit.h"
 #include "controls/VELStateColors.h"
+#include "platform/GdiHandles.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -346,12 +347,10 @@ TEST(VELEditLook, TextIsGreyUntilTheBoxIsHotAndBackgroundsFollowEnabledAndReadOn
     NumberStage stage(TInputStyle::ISText);
     HWND hwnd = stage.Hwnd();
     const auto textColor = [&] {
-        HDC dc = GetDC(hwnd);
-        SendMessageW(stage.GetForm().Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+        const WindowDc dc(hwnd);
+        SendMessageW(stage.GetForm().Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.Handle()),
                      reinterpret_cast<LPARAM>(hwnd));
-        const COLORREF color = GetTextColor(dc);
-        ReleaseDC(hwnd, dc);
-        return color;
+        return GetTextColor(dc.Handle());
     };
     EXPECT_EQ(textColor(), 0x999999u);
     stage.Enter();

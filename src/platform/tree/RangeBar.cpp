@@ -1,10 +1,9 @@
 #include "platform/tree/RangeBar.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/GdiHandles.h"
 #include "platform/Timer.h"
 
 namespace {
@@ -229,20 +228,19 @@ void RangeBar::EnabledChanged() {
     WinControl::EnabledChanged();
 }
 
-LRESULT RangeBar::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_MOUSEWHEEL:
-            if (Scrollable() && Enabled())
-                ChangePosition(BarPositionAfterWheel(Extent(), increment_, GET_WHEEL_DELTA_WPARAM(wParam)));
-            return 0;
-        case WM_CAPTURECHANGED:
-        case WM_CANCELMODE:
-            // Another window took the mouse (a menu, a dialog): the press is over.
-            EndPress();
-            return WinControl::WndProc(message, wParam, lParam);
-        default:
-            return WinControl::WndProc(message, wParam, lParam);
-    }
+LRESULT RangeBar::WmMouseWheel(const WheelMessage& m) {
+    if (Scrollable() && Enabled()) ChangePosition(BarPositionAfterWheel(Extent(), increment_, m.Delta()));
+    return 0;
+}
+
+LRESULT RangeBar::WmCaptureChanged(const CaptureChangedMessage& m) {
+    EndPress();
+    return WinControl::WmCaptureChanged(m);
+}
+
+LRESULT RangeBar::WmCancelMode(const WindowMessage& m) {
+    EndPress();
+    return WinControl::WmCancelMode(m);
 }
 
 // ---- painting ------------------------------------------------------------------------------
@@ -316,9 +314,8 @@ RECT TrackPart(const BarLayout& layout, BarOrientation orientation, BarPart part
 void RangeBar::EraseBackground(HDC dc) {
     RECT r;
     GetClientRect(hwnd_, &r);
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(colors::Light3D));
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
+    const OwnedBrush brush(CreateSolidBrush(ColorToRGB(colors::Light3D)));
+    FillRect(dc, &r, brush.Get());
 }
 
 void RangeBar::Paint(Canvas& canvas) {

@@ -104,7 +104,10 @@ public:
     void EnabledChanged() override;
 
 protected:
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT WmMouseWheel(const WheelMessage& m) override;
+    // Another window took the mouse (a menu, a dialog): the press is over.
+    LRESULT WmCaptureChanged(const CaptureChangedMessage& m) override;
+    LRESULT WmCancelMode(const WindowMessage& m) override;
     void EraseBackground(HDC dc) override;
 
 private:

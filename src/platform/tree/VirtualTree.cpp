@@ -1,7 +1,5 @@
 #include "platform/tree/VirtualTree.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
 #include "platform/Timer.h"
@@ -497,58 +495,68 @@ LRESULT VirtualTree::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         LRESULT result = 0;
         if (OnMessage(message, wParam, lParam, result)) return result;
     }
+    const WindowMessage m{message, wParam, lParam};
     switch (message) {
-        case WM_KEYDOWN:
-            // Space toggles the check box once per press: the key's
-            // repeats (bit 30 set) leave it alone.
-            if (wParam == VK_SPACE && options.checkSupport && focusedNode_) {
-                if (!(lParam & (1 << 30))) ToggleCheck(focusedNode_);
-                return 0;
-            }
-            return WinControl::WndProc(message, wParam, lParam);
-        case WM_LBUTTONDBLCLK:
-            dblClickAt_ = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            return WinControl::WndProc(message, wParam, lParam);
-        case WM_MOUSEWHEEL:
-            Wheel(GET_WHEEL_DELTA_WPARAM(wParam), (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0);
-            return 0;
-        case WM_MOUSEHWHEEL:
-            Wheel(-GET_WHEEL_DELTA_WPARAM(wParam), true);
-            return 0;
-        case WM_VSCROLL:
-        case WM_HSCROLL:
-            Scrolled(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wParam));
-            return 0;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            // The selection's colour follows the focus.
-            Invalidate();
-            return WinControl::WndProc(message, wParam, lParam);
-        case WM_CAPTURECHANGED:
-            // Our own release on button up lets go with no new owner; only
-            // another window taking the mouse (a menu, a dialog) ends a press.
-            if (!lParam) return WinControl::WndProc(message, wParam, lParam);
-            [[fallthrough]];
-        case WM_CANCELMODE:
-            drag_.reset();
-            if (pressedColumn_ != NoColumn) {
-                pressedColumn_ = NoColumn;
-                Invalidate();
-            }
-            return WinControl::WndProc(message, wParam, lParam);
-        case WM_SETCURSOR:
-            if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == hwnd_) {
-                POINT p;
-                GetCursorPos(&p);
-                ::ScreenToClient(hwnd_, &p);
-                if (drag_ || (p.y < RowsTop() && header_.options.columnResize &&
-                              header_.ColumnEdgeAt(p.x, offsetX_) != NoColumn)) {
-                    ::SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
-                    return TRUE;
-                }
-            }
-            return WinControl::WndProc(message, wParam, lParam);
-        default:
-            return WinControl::WndProc(message, wParam, lParam);
+        case WM_MOUSEHWHEEL: return WmMouseHWheel(WheelMessage{m});
+        case WM_VSCROLL: case WM_HSCROLL: return WmScroll(ScrollMessage{m});
+        default: return WinControl::WndProc(message, wParam, lParam);
     }
+}
+
+LRESULT VirtualTree::WmKeyDown(const KeyMessage& m) {
+    // Space toggles the check box once per press: the key's repeats leave
+    // it alone.
+    if (m.Key() != VK_SPACE || !options.checkSupport || !focusedNode_) return WinControl::WmKeyDown(m);
+    if (!m.Repeated()) ToggleCheck(focusedNode_);
+    return 0;
+}
+
+LRESULT VirtualTree::WmMouseWheel(const WheelMessage& m) {
+    Wheel(m.Delta(), m.ShiftHeld());
+    return 0;
+}
+
+LRESULT VirtualTree::WmMouseHWheel(const WheelMessage& m) {
+    Wheel(-m.Delta(), true);
+    return 0;
+}
+
+LRESULT VirtualTree::WmScroll(const ScrollMessage& m) {
+    Scrolled(m.Bar(), m.Request());
+    return 0;
+}
+
+LRESULT VirtualTree::WmCaptureChanged(const CaptureChangedMessage& m) {
+    // Our own release on button up lets go with no new owner; only another
+    // window taking the mouse (a menu, a dialog) ends a press.
+    if (m.NewOwner()) EndPress();
+    return WinControl::WmCaptureChanged(m);
+}
+
+LRESULT VirtualTree::WmCancelMode(const WindowMessage& m) {
+    EndPress();
+    return WinControl::WmCancelMode(m);
+}
+
+void VirtualTree::EndPress() {
+    drag_.reset();
+    if (pressedColumn_ != NoColumn) {
+        pressedColumn_ = NoColumn;
+        Invalidate();
+    }
+}
+
+LRESULT VirtualTree::WmSetCursor(const SetCursorMessage& m) {
+    if (m.InClientOf(hwnd_)) {
+        POINT p;
+        GetCursorPos(&p);
+        ::ScreenToClient(hwnd_, &p);
+        const bool overEdge = p.y < RowsTop() && header_.options.columnResize &&
+                              header_.ColumnEdgeAt(p.x, offsetX_) != NoColumn;
+        if (drag_ || overEdge) {
+            ::SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+            return TRUE;
+        }
+    }
+    return WinControl::WmSetCursor(m);
 }

@@ -222,7 +222,7 @@ public:
     void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void MouseMove(ShiftState shift, int x, int y) override;
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
-    void DblClick() override;
+    void DblClick(int x, int y) override;
     // A press on the header (a sort, a resize) is no click on the rows.
     void Click() override;
     void KeyDown(WORD& key, ShiftState shift) override;
@@ -234,6 +234,14 @@ protected:
     // of the page.
     bool TakesCharacters() override { return true; }
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT WmKeyDown(const KeyMessage& m) override;
+    LRESULT WmMouseWheel(const WheelMessage& m) override;
+    // The selection's colour follows the focus.
+    void FocusChanged(bool) override { Invalidate(); }
+    LRESULT WmCaptureChanged(const CaptureChangedMessage& m) override;
+    LRESULT WmCancelMode(const WindowMessage& m) override;
+    // The resize cursor over a column edge of the header, and while one is dragged.
+    LRESULT WmSetCursor(const SetCursorMessage& m) override;
     void EraseBackground(HDC dc) override {}
 
 private:
@@ -276,6 +284,10 @@ private:
     void ReportExpandedOnInit();
     void Wheel(int delta, bool horizontal);
     void Scrolled(UINT bar, WORD code);
+    LRESULT WmMouseHWheel(const WheelMessage& m);
+    LRESULT WmScroll(const ScrollMessage& m);
+    // A drag of a column edge, or a press on a header cell, is over.
+    void EndPress();
 
     void PaintHeader(Canvas& canvas, const RECT& client);
     void PaintHeaderCell(Canvas& canvas, int column, const RECT& cell);
@@ -311,7 +323,6 @@ private:
     bool endingEdit_ = false;
     bool pressOnHeader_ = false;
     std::vector<TreeNode*> expandedOnInit_;
-    POINT dblClickAt_{};
     int pressedColumn_ = NoColumn;
     std::unique_ptr<HeaderDrag> drag_;
     // Whether the tree has the focus, asked once per paint: asking costs a

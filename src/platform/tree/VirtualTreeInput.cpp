@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/GdiHandles.h"
 #include "platform/Timer.h"
 #include "platform/tree/VirtualTree.h"
 
@@ -124,13 +125,12 @@ void VirtualTree::Click() {
     if (!pressOnHeader_) WinControl::Click();
 }
 
-void VirtualTree::DblClick() {
+void VirtualTree::DblClick(int x, int y) {
     dblClicked_ = true;
     editOnRelease_ = false;
     if (editTimer_) editTimer_->SetEnabled(false);
-    const POINT p = dblClickAt_;
-    if (p.y < RowsTop()) {
-        const int edge = header_.options.dblClickResize ? header_.ColumnEdgeAt(p.x, offsetX_) : NoColumn;
+    if (y < RowsTop()) {
+        const int edge = header_.options.dblClickResize ? header_.ColumnEdgeAt(x, offsetX_) : NoColumn;
         if (edge != NoColumn) AutoFitColumn(edge);
         return;
     }
@@ -138,16 +138,17 @@ void VirtualTree::DblClick() {
         nodes_.EnsureInitialized(focusedNode_);
         if (focusedNode_->HasChildren()) SetExpanded(focusedNode_, !focusedNode_->Expanded());
     }
-    WinControl::DblClick();
+    WinControl::DblClick(x, y);
 }
 
 void VirtualTree::AutoFitColumn(int column) {
     TreeColumn* c = header_.Column(column);
     if (!c || !HandleAllocated()) return;
-    HDC dc = GetDC(hwnd_);
     int width = c->minWidth;
     {
-        Canvas canvas(dc);
+        // The screen's text callback runs in here: the DC goes back however it ends.
+        const WindowDc dc(hwnd_);
+        Canvas canvas(dc.Handle());
         canvas.SetFont(header_.font);
         width = std::max<int>(width, canvas.TextExtent(c->text).cx + 2 * textMargin);
         canvas.SetFont(GetFont());
@@ -159,7 +160,6 @@ void VirtualTree::AutoFitColumn(int column) {
             width = std::max<int>(width, canvas.TextExtent(text).cx + 2 * textMargin + CellIndent(node, column));
         }
     }
-    ReleaseDC(hwnd_, dc);
     if (width == c->width) return;
     c->width = width;
     StructureChanged();

@@ -4,6 +4,7 @@
 // thousand.
 #include <algorithm>
 
+#include "platform/GdiHandles.h"
 #include "platform/tree/VirtualTree.h"
 
 namespace {
@@ -18,14 +19,6 @@ UINT AlignFlag(TextAlign alignment) {
     }
 }
 
-// Keeps a DC's clipping and objects for the span of one part of the paint.
-struct DcState {
-    HDC dc;
-    int saved;
-    explicit DcState(HDC d) : dc(d), saved(SaveDC(d)) {}
-    ~DcState() { RestoreDC(dc, saved); }
-};
-
 void FillSolid(HDC dc, const RECT& r, Color color) {
     SetDCBrushColor(dc, ColorToRGB(color));
     FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
@@ -35,13 +28,11 @@ void FillSolid(HDC dc, const RECT& r, Color color) {
 // pen), or a solid one.
 void GridLine(HDC dc, POINT from, POINT to, Color color, LineStyle style) {
     LOGBRUSH brush{BS_SOLID, ColorToRGB(color), 0};
-    HPEN pen = style == LineStyle::Dotted ? ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &brush, 0, nullptr)
-                                          : CreatePen(PS_SOLID, 1, ColorToRGB(color));
-    HGDIOBJ old = SelectObject(dc, pen);
+    const OwnedPen pen(style == LineStyle::Dotted ? ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &brush, 0, nullptr)
+                                                  : CreatePen(PS_SOLID, 1, ColorToRGB(color)));
+    const SelectionScope selected(dc, pen.Get());
     MoveToEx(dc, from.x, from.y, nullptr);
     LineTo(dc, to.x, to.y);
-    SelectObject(dc, old);
-    DeleteObject(pen);
 }
 
 void SortGlyph(HDC dc, const RECT& cell, SortDirection direction) {
@@ -54,11 +45,9 @@ void SortGlyph(HDC dc, const RECT& cell, SortDirection direction) {
     const COLORREF color = GetSysColor(COLOR_BTNSHADOW);
     SetDCBrushColor(dc, color);
     SetDCPenColor(dc, color);
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
+    const SelectionScope brush(dc, GetStockObject(DC_BRUSH));
+    const SelectionScope pen(dc, GetStockObject(DC_PEN));
     Polygon(dc, points, 3);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
 }
 
 }  // namespace
@@ -109,13 +98,13 @@ void VirtualTree::PaintHeader(Canvas& canvas, const RECT& client) {
         const int left = header_.ColumnLeftOnClient(column, offsetX_);
         const RECT cell{left, 0, left + c.width, height};
         if (cell.right <= clip.left || cell.left >= clip.right) continue;
-        DcState state(dc);
+        const SavedDc state(dc);
         if (!header_.IsFixed(column)) IntersectClipRect(dc, fixedWidth, 0, client.right, height);
         PaintHeaderCell(canvas, column, cell);
     }
     const int end = header_.ColumnLeftOnClient(header_.Count(), offsetX_);
     if (end < client.right) {
-        DcState state(dc);
+        const SavedDc state(dc);
         PaintHeaderCell(canvas, NoColumn, RECT{std::max<LONG>(end, fixedWidth), 0, client.right, height});
     }
 }
@@ -152,7 +141,7 @@ void VirtualTree::PaintRows(Canvas& canvas, const RECT& client) {
     RECT clip;
     GetClipBox(dc, &clip);
     if (!IntersectRect(&clip, &clip, &rows)) return;
-    DcState state(dc);
+    const SavedDc state(dc);
     IntersectClipRect(dc, rows.left, rows.top, rows.right, rows.bottom);
     FillSolid(dc, clip, GetColor());
 
@@ -184,7 +173,7 @@ void VirtualTree::PaintRow(Canvas& canvas, TreeNode* node, int top, const RECT& 
         const int left = header_.ColumnLeftOnClient(column, offsetX_);
         const RECT cell{left, top, left + c.width, top + nodeHeight_};
         if (cell.right <= 0 || cell.left >= client.right) continue;
-        DcState state(dc);
+        const SavedDc state(dc);
         if (!header_.IsFixed(column)) IntersectClipRect(dc, fixedWidth, top, client.right, top + nodeHeight_);
         IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
         PaintCell(canvas, node, column, cell, selected);

@@ -23,15 +23,3 @@ void TXPTilerEditEx::PaintOver(Canvas& canvas) {
     canvas.SetPenColor(Focused() ? focusedBorderColor_ : borderColor_);
     canvas.Rectangle(ClientRect());
 }
-
-LRESULT TXPTilerEditEx::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_SETFOCUS: case WM_KILLFOCUS: {
-            const LRESULT result = CustomEdit::WndProc(message, wParam, lParam);
-            Invalidate();
-            return result;
-        }
-        default:
-            return CustomEdit::WndProc(message, wParam, lParam);
-    }
-}

@@ -17,7 +17,8 @@ public:
     void SetFocusedBorderColor(Color color);
 
 protected:
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The frame's colour follows the focus.
+    void FocusChanged(bool) override { Invalidate(); }
     void HandleCreated() override;
     void PaintOver(Canvas& canvas) override;
 

@@ -61,7 +61,7 @@ void TXPTillerCheckBox::KeyDown(WORD& key, ShiftState shift) {
     if (key == VK_SPACE && !keyRepeats_) Toggle();
 }
 
-LRESULT TXPTillerCheckBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_KEYDOWN) keyRepeats_ = IsRepeatedKeyDown(lParam);
-    return CustomCheckBox::WndProc(message, wParam, lParam);
+LRESULT TXPTillerCheckBox::WmKeyDown(const KeyMessage& m) {
+    keyRepeats_ = m.Repeated();
+    return CustomCheckBox::WmKeyDown(m);
 }

@@ -16,7 +16,7 @@ public:
     void KeyDown(WORD& key, ShiftState shift) override;
 
 protected:
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT WmKeyDown(const KeyMessage& m) override;
     void EnabledChanged() override { Invalidate(); }
 
 private:

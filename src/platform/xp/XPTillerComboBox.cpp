@@ -38,16 +38,3 @@ void TXPTillerComboBox::PaintFlatFrame(Canvas& canvas) {
     canvas.SetPenColor(border);
     canvas.Rectangle(r);
 }
-
-LRESULT TXPTillerComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS: {
-            const LRESULT result = ComboBox::WndProc(message, wParam, lParam);
-            Invalidate();
-            return result;
-        }
-        default:
-            return ComboBox::WndProc(message, wParam, lParam);
-    }
-}

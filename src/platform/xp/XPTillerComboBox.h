@@ -41,7 +41,8 @@ public:
     void PaintFlatFrame(Canvas& canvas);
 
 protected:
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The frame's colour follows the focus.
+    void FocusChanged(bool) override { Invalidate(); }
     void PaintOver(Canvas& canvas) override { PaintFlatFrame(canvas); }
     void DropDown() override;
     void CloseUp() override;
