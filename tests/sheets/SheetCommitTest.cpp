@@ -77,6 +77,15 @@ TEST_F(CommitTest, ANumberColumnRefusesATextThatIsNoNumberNamingTheColumn) {
     EXPECT_EQ(Type(row, Remark, L"abc", L""), CommitOutcome::Accepted);
 }
 
+TEST_F(CommitTest, AValueTheHostDoesNotTakeIsRefusedNotReportedAsTaken) {
+    FakeDetailRow& row = Normal(L"202401", {{L"SJJZE", L"5"}});
+    // A number, but past what the host's amounts hold.
+    EXPECT_EQ(Type(row, Donation, L"99999999999999999999"), CommitOutcome::Refused);
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{Msg(L"【实际捐赠额】的值不正确！")});
+    EXPECT_TRUE(JournalWith(L"CalculateTax").empty());
+    EXPECT_EQ(row.settlement->Text(L"SJJZE"), L"5");
+}
+
 TEST_F(CommitTest, AKeyNoPartOfTheRowHasIsRefusedNotReportedAsTaken) {
     FakeDetailRow& row = Normal(L"202401");
     EXPECT_EQ(Type(row, Nowhere, L"5"), CommitOutcome::Refused);

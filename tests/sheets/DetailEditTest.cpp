@@ -1,0 +1,270 @@
+// The sheet frame through real windows: a click edits a cell, a typed value
+// is checked, stored or refused, the total row follows, Tab and Enter move
+// on, the header draws its bands.
+#include <gtest/gtest.h>
+
+#include "SheetStage.h"
+#include "support/PixelBitmap.h"
+
+using namespace stagecolumns;
+
+class DetailEditTest : public SheetStage {
+protected:
+    void ThreeMonths() {
+        Normal(L"202401", {{L"JNJZTS", L"10"}, {L"SJJZE", L"100"}});
+        Normal(L"202402", {{L"JNJZTS", L"5.5"}});
+        Bonus(L"202402", {{L"JNJZTS", L"1"}});
+        Normal(L"202403");
+    }
+    // The total row is the last.
+    unsigned TotalRow() { return Tree().RootNodeCount() - 1; }
+};
+
+TEST_F(DetailEditTest, TheSheetShowsTheRowsAndATotalRowOfTheirSums) {
+    ThreeMonths();
+    Open();
+    ASSERT_EQ(Tree().RootNodeCount(), 5u);
+    EXPECT_EQ(Text(0, Month), L"一月");
+    EXPECT_EQ(Text(TotalRow(), Month), L"合计");
+    EXPECT_EQ(Text(TotalRow(), DaysInChina), L"16.5");
+    EXPECT_EQ(Text(TotalRow(), Donation), L"100.00");
+    EXPECT_EQ(Tree().Header().Height(), 50);
+}
+
+TEST_F(DetailEditTest, AClickedCellTakesAValueIntoItsSubRecordAndTheTotalsFollow) {
+    ThreeMonths();
+    Open();
+    ClickCell(1, DaysInChina);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(EditorText(), L"5.5");
+    Type(L"20");
+    ASSERT_TRUE(Tree().EndEditNode());
+    PumpMessages();
+
+    auto& february = *static_cast<FakeDetailRow*>(record->rows->items[1].As<IKESTRALOTaxDetailItem>().Get());
+    EXPECT_EQ(february.workPeriod->Text(L"JNJZTS"), L"20");
+    EXPECT_EQ(Text(TotalRow(), DaysInChina), L"31.0");
+    EXPECT_EQ(changes, std::vector<int>{1});
+    EXPECT_FALSE(Tree().IsEditing());
+    // The focused column stays where it was.
+    EXPECT_EQ(Tree().FocusedColumn(), DaysInChina);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DetailEditTest, ARefusedValueKeepsTheUserInTheCellWithTheOldText) {
+    ThreeMonths();
+    Open();
+    struct Case {
+        CalculateAnswer host;
+        std::wstring typed;
+        std::wstring message;
+    };
+    const Case cases[] = {
+        {{}, L"1.2.3", L"【境内居住天数】必须填写数字！"},
+        {{-1, L"JNJZTS", L"境内居住天数不能大于当月天数"}, L"40", L"境内居住天数不能大于当月天数"},
+    };
+    for (const Case& c : cases) {
+        Journal().clear();
+        record->calculate = c.host;
+        ClickCell(0, DaysInChina);
+        ASSERT_NE(Editor(), nullptr);
+        Type(c.typed);
+        Press(VK_RETURN);
+        EXPECT_EQ(Messages(), std::vector<std::wstring>{Msg(c.message)});
+        EXPECT_EQ(Editing(), std::make_pair(0, DaysInChina));
+        EXPECT_EQ(EditorText(), L"10.0");
+        EXPECT_TRUE(IsWindowVisible(Editor()));
+        EXPECT_EQ(Text(0, DaysInChina), L"10.0");
+        EXPECT_TRUE(changes.empty());
+        Press(VK_ESCAPE);
+        EXPECT_FALSE(Tree().IsEditing());
+    }
+}
+
+TEST_F(DetailEditTest, UpAndDownLeaveTheCellOnlyWithAValueTaken) {
+    ThreeMonths();
+    Open();
+    ClickCell(0, DaysInChina);
+    Type(L"1.2.3");
+    Press(VK_DOWN);
+    EXPECT_EQ(Editing(), std::make_pair(0, DaysInChina));
+    EXPECT_EQ(Tree().FocusedNode(), Tree().RootChild(0));
+    Type(L"8");
+    Press(VK_DOWN);
+    EXPECT_FALSE(Tree().IsEditing());
+    EXPECT_EQ(Text(0, DaysInChina), L"8.0");
+    EXPECT_EQ(Tree().FocusedNode(), Tree().RootChild(1));
+}
+
+TEST_F(DetailEditTest, AnAcceptedValueShowsTheHostsMessageAboutIt) {
+    ThreeMonths();
+    record->calculate = {1, L"JNJZTS", L"请核对境外天数"};
+    Open();
+    ClickCell(0, DaysInChina);
+    Type(L"12");
+    ASSERT_TRUE(Tree().EndEditNode());
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{Msg(L"请核对境外天数")});
+    EXPECT_EQ(Text(0, DaysInChina), L"12.0");
+}
+
+TEST_F(DetailEditTest, TheSameValueWritesNothing) {
+    ThreeMonths();
+    Open();
+    ClickCell(0, Donation);
+    ASSERT_NE(Editor(), nullptr);
+    Journal().clear();
+    ASSERT_TRUE(Tree().EndEditNode());
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(DetailEditTest, TheKeysOfANumberColumnAreDigitsAndThePoint) {
+    ThreeMonths();
+    Open();
+    ClickCell(0, DaysInChina);
+    Type(L"1a2-.5");
+    EXPECT_EQ(EditorText(), L"12.5");
+}
+
+TEST_F(DetailEditTest, NoEditorOpensOnReadOnlyColumnsTheTotalRowOrLaterMonths) {
+    ThreeMonths();
+    Normal(L"202404");
+    Open();
+    ClickCell(0, Month);
+    EXPECT_FALSE(Tree().IsEditing());
+    ClickCell(0, DaysWorked);
+    EXPECT_FALSE(Tree().IsEditing());
+    ClickCell(TotalRow(), DaysInChina);
+    EXPECT_FALSE(Tree().IsEditing());
+    // April is after the current period (March).
+    ClickCell(4, DaysInChina);
+    EXPECT_FALSE(Tree().IsEditing());
+    ClickCell(3, DaysInChina);
+    EXPECT_TRUE(Tree().IsEditing());
+}
+
+TEST_F(DetailEditTest, ADeclaredRecordOpensNoEditorInAnyColumn) {
+    ThreeMonths();
+    record->declared = TRUE;
+    Open();
+    for (int column : {Month, DaysInChina, HolidaysAbroad, DaysWorked, Donation}) {
+        ClickCell(0, column);
+        EXPECT_FALSE(Tree().IsEditing()) << column;
+    }
+}
+
+TEST_F(DetailEditTest, TabAndEnterMoveOnToTheNextCellThatGetsAnEditor) {
+    ThreeMonths();
+    Open();
+    ClickCell(0, DaysInChina);
+    Type(L"11");
+    Press(VK_TAB);
+    EXPECT_EQ(Text(0, DaysInChina), L"11.0");
+    EXPECT_EQ(Editing(), std::make_pair(0, HolidaysAbroad));
+    // The read-only column is stepped over.
+    Press(VK_RETURN);
+    EXPECT_EQ(Editing(), std::make_pair(0, Donation));
+    // The end of a row goes on in the next one, which becomes the selection.
+    Press(VK_TAB);
+    EXPECT_EQ(Editing(), std::make_pair(1, DaysInChina));
+    EXPECT_TRUE(Tree().RootChild(1)->Selected());
+    EXPECT_FALSE(Tree().RootChild(0)->Selected());
+    EXPECT_EQ(Tree().FocusedNode(), Tree().RootChild(1));
+    // The last month's last cell: nothing follows but the total row.
+    ClickCell(3, Donation);
+    ASSERT_EQ(Editing(), std::make_pair(3, Donation));
+    Press(VK_TAB);
+    EXPECT_FALSE(Tree().IsEditing());
+}
+
+TEST_F(DetailEditTest, ARefusedValueDoesNotMoveOn) {
+    ThreeMonths();
+    record->calculate = {-1, L"JNJZTS", L"不行"};
+    Open();
+    ClickCell(0, DaysInChina);
+    Type(L"11");
+    Press(VK_TAB);
+    EXPECT_EQ(Editing(), std::make_pair(0, DaysInChina));
+}
+
+TEST_F(DetailEditTest, MovingOnScrollsACellOutOfSightPastTheFixedColumns) {
+    ThreeMonths();
+    Open(250, true, false);
+    VirtualTree& tree = Tree();
+    const int fixedWidth = tree.Header().FixedWidth();
+    ASSERT_EQ(fixedWidth, 60);
+    ClickCell(0, HolidaysAbroad);
+    Press(VK_TAB);
+    ASSERT_EQ(Editing(), std::make_pair(0, Donation));
+    const RECT donation = tree.CellRect(tree.RootChild(0), Donation);
+    EXPECT_LT(tree.OffsetX(), 0);
+    EXPECT_GE(donation.left, fixedWidth);
+    EXPECT_LE(donation.right, tree.ClientRect().right);
+    // The next row's first cell lies under the fixed column now: it comes
+    // out right after it.
+    Press(VK_TAB);
+    ASSERT_EQ(Editing(), std::make_pair(1, DaysInChina));
+    EXPECT_EQ(tree.CellRect(tree.RootChild(1), DaysInChina).left, fixedWidth);
+    RECT editor{};
+    GetWindowRect(Editor(), &editor);
+    MapWindowPoints(nullptr, tree.Handle(), reinterpret_cast<POINT*>(&editor), 2);
+    EXPECT_EQ(editor.left, fixedWidth);
+}
+
+TEST_F(DetailEditTest, LeavingTheTreeCommitsTheOpenEdit) {
+    ThreeMonths();
+    Open();
+    auto* other = Page().Make<TXPTilerEditEx>();
+    other->SetBounds(0, 0, 50, 20);
+    other->SetParent(&Page());
+    other->BringToFront();
+    ClickCell(0, DaysInChina);
+    auto* link = dynamic_cast<vsteditor::TPropertyEditLink*>(Tree().EditLink());
+    ASSERT_TRUE(link && GiveFocus(link->Editor()));
+    Type(L"9");
+    ASSERT_TRUE(GiveFocus(other));
+    EXPECT_TRUE(PumpUntil([&] { return !Tree().IsEditing(); }));
+    EXPECT_EQ(Text(0, DaysInChina), L"9.0");
+}
+
+TEST_F(DetailEditTest, TheHeaderDrawsSharedUpperLevelsOnceAcrossTheirColumns) {
+    ThreeMonths();
+    Open();
+    VirtualTree& tree = Tree();
+    const RECT client = tree.ClientRect();
+    PixelBitmap picture(client.right, client.bottom);
+    tree.PaintTo(picture.Dc());
+    const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_BTNHIGHLIGHT),
+                   shadow = GetSysColor(COLOR_BTNSHADOW);
+    // Columns: 0..60 the month, 60..150 and 150..240 under one upper band,
+    // 240..340 and 340..430 single; the upper band is 0..25, the lower 25..50.
+    EXPECT_TRUE(PixelIs(picture, 149, 2, face));
+    EXPECT_TRUE(PixelIs(picture, 150, 2, face));
+    EXPECT_TRUE(PixelIs(picture, 149, 30, shadow));
+    EXPECT_TRUE(PixelIs(picture, 150, 30, light));
+    // The upper band's own frame: its left and right ends, its bottom.
+    EXPECT_TRUE(PixelIs(picture, 60, 2, light));
+    EXPECT_TRUE(PixelIs(picture, 239, 2, shadow));
+    EXPECT_TRUE(PixelIs(picture, 100, 24, shadow));
+    EXPECT_TRUE(PixelIs(picture, 100, 25, light));
+    // A single-level caption fills the whole height.
+    EXPECT_TRUE(PixelIs(picture, 2, 25, face));
+    EXPECT_TRUE(PixelIs(picture, 245, 25, face));
+    EXPECT_TRUE(PixelIs(picture, 59, 25, shadow));
+
+    const auto inked = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const COLORREF c = picture.At(x, y);
+                if (GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100) return true;
+            }
+        return false;
+    };
+    // The upper text is centred over both columns; each lower text stands
+    // at its column's right edge.
+    EXPECT_TRUE(inked(100, 3, 150, 23));
+    EXPECT_TRUE(inked(150, 3, 200, 23));
+    EXPECT_FALSE(inked(62, 3, 95, 23));
+    EXPECT_TRUE(inked(125, 28, 148, 48));
+    EXPECT_FALSE(inked(62, 28, 70, 48));
+}
