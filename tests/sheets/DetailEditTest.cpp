@@ -189,7 +189,7 @@ TEST_F(DetailEditTest, ARefusedValueDoesNotMoveOn) {
 
 TEST_F(DetailEditTest, MovingOnScrollsACellOutOfSightPastTheFixedColumns) {
     ThreeMonths();
-    Open(250, true, false);
+    Open(250, TestSheetOptions{true, false}, false);
     VirtualTree& tree = Tree();
     const int fixedWidth = tree.Header().FixedWidth();
     ASSERT_EQ(fixedWidth, 60);
@@ -267,4 +267,36 @@ TEST_F(DetailEditTest, TheHeaderDrawsSharedUpperLevelsOnceAcrossTheirColumns) {
     EXPECT_FALSE(inked(62, 3, 95, 23));
     EXPECT_TRUE(inked(125, 28, 148, 48));
     EXPECT_FALSE(inked(62, 28, 70, 48));
+}
+
+TEST_F(DetailEditTest, ThePickListStartsOnTheRowsMethodAndAChoiceSetsIt) {
+    Normal(L"202401", {{L"SKFDFS", L"3"}});
+    Normal(L"202402");
+    Bonus(L"202402", {{L"SKFDFS", L"2"}});
+    Open(700, TestSheetOptions{false, true});
+    ClickCell(0, Burden);
+    auto* link = dynamic_cast<vsteditor::TPropertyEditLink*>(Tree().EditLink());
+    ASSERT_TRUE(link && link->ComboEdit());
+    TXPTillerComboBox& combo = *link->ComboEdit();
+    EXPECT_EQ(combo.Items().size(), 4u);
+    EXPECT_EQ(combo.Text(), L"雇主定额负担");
+    // Left as it was: nothing changes.
+    Journal().clear();
+    ASSERT_TRUE(Tree().EndEditNode());
+    EXPECT_TRUE(JournalWith(L"SetTaxBurdenKind").empty());
+
+    ClickCell(2, Burden);
+    link = dynamic_cast<vsteditor::TPropertyEditLink*>(Tree().EditLink());
+    ASSERT_TRUE(link && link->ComboEdit());
+    EXPECT_EQ(link->ComboEdit()->Items().size(), 2u);
+    EXPECT_EQ(link->ComboEdit()->Text(), L"雇主全额负担");
+    link->ComboEdit()->SetItemIndex(0);
+    Press(VK_RETURN);
+    EXPECT_FALSE(Tree().IsEditing());
+    EXPECT_EQ(JournalWith(L"SetTaxBurdenKind"), std::vector<std::wstring>{L"SetTaxBurdenKind\t1"});
+    EXPECT_EQ(Text(2, Burden), L"雇员自行负担");
+    EXPECT_EQ(changes, std::vector<int>{1});
+    // The total row gets no pick list.
+    ClickCell(TotalRow(), Burden);
+    EXPECT_FALSE(Tree().IsEditing());
 }

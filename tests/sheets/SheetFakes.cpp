@@ -119,6 +119,7 @@ template class FakeFieldRecord<IGRSDInfo>;
 template class FakeFieldRecord<IKESTRALOTaxDetailItem>;
 template class FakeFieldRecord<IServiceUnitItem>;
 template class FakeFieldRecord<IKESTRALOTaxSummaryItem>;
+template class FakeFieldRecord<ISYYLBXDetailInfo>;
 
 // ---- sub-records --------------------------------------------------------------------------------------
 

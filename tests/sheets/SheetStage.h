@@ -10,7 +10,10 @@
 #include "SheetWorld.h"
 #include "controls/QuorPanel.h"
 #include "grid/DetailEdit.h"
+#include "grid/SheetPickLists.h"
 #include "grid/SheetTexts.h"
+#include "platform/BstrText.h"
+#include "platform/xp/XPTillerComboBox.h"
 #include "platform/Form.h"
 #include "platform/xp/XPTilerEditEx.h"
 #include "support/Focus.h"
@@ -26,26 +29,47 @@ constexpr int DaysInChina = 1;
 constexpr int HolidaysAbroad = 2;
 constexpr int DaysWorked = 3;
 constexpr int Donation = 4;
+// Only when asked: the settlement's tax-burden method, a pick list.
+constexpr int Burden = 5;
 }  // namespace stagecolumns
+
+struct TestSheetOptions {
+    bool fixedMonth = false;
+    bool burdenColumn = false;
+};
 
 class TestSheet : public Tfrm_DetailEdit {
 public:
     template <class... Args>
-    explicit TestSheet(bool fixedMonth, Args&&... args)
-        : Tfrm_DetailEdit(std::forward<Args>(args)...), fixedMonth(fixedMonth) {}
-    const bool fixedMonth;
+    explicit TestSheet(TestSheetOptions options, Args&&... args)
+        : Tfrm_DetailEdit(std::forward<Args>(args)...), options_(options) {}
 
 protected:
     void InitDetailColumns() override {
         using namespace valuetypes;
         TVSTColumnInfoExs& infos = ColumnInfos();
         infos.clear();
-        AddTestColumn(infos, L"所得月份", L"MXSDYF", L"所得月份", Text, true, 60, TextAlign::Center, fixedMonth);
+        AddTestColumn(infos, L"所得月份", L"MXSDYF", L"所得月份", Text, true, 60, TextAlign::Center,
+                      options_.fixedMonth);
         AddTestColumn(infos, L"中国境内工作天数|境内居住天数", L"JNJZTS", L"境内居住天数", Integer);
         AddTestColumn(infos, L"中国境内工作天数|境外公休天数", L"JWGXTS", L"境外公休天数", Integer);
         AddTestColumn(infos, L"当月实际天数", L"JNGZTS", L"当月实际天数", Integer, true, 100);
         AddTestColumn(infos, L"实际捐赠额", L"SJJZE", L"实际捐赠额", Currency);
+        if (options_.burdenColumn) AddTestColumn(infos, L"税款负担方式", L"SKFDFS", L"税款负担方式", Integer, false, 120);
         ApplyDetailColumns();
+    }
+    void CreateCellEditor(VirtualTree& tree, TreeNode* node, std::shared_ptr<TreeEditLink>& link,
+                          int column) override {
+        if (column != stagecolumns::Burden) return Tfrm_DetailEdit::CreateCellEditor(tree, node, link, column);
+        link = nullptr;
+        if (!RowOfNode(node)) return;
+        link = NewPickListEditor([this](TXPTillerComboBox& combo, VirtualTree&, TreeNode* at, int) {
+            ComPtr<IKESTRALOTaxDetailItem> row = RowOfNode(at);
+            ComPtr<IGRSDInfo> settlement;
+            if (!row || row->GetGRSDInfo(settlement.Put()) != S_OK) return;
+            FillPickList(combo, TaxBurdenPickList(*Services().taxBurdens.Get(), IsNormalRow(*row.Get()),
+                                                  settlement->GetSKFDFS()));
+        });
     }
     void SumDetailMXInfoData() override {
         SumSubRecordData(RowPart::WorkPeriod, {}, L"TestSheet.SumDetailMXInfoData");
@@ -68,15 +92,26 @@ protected:
             case stagecolumns::HolidaysAbroad: text = money(RowPart::WorkPeriod, L"JWGXTS", 1); break;
             case stagecolumns::DaysWorked: text = money(RowPart::WorkPeriod, L"JNGZTS", 1); break;
             case stagecolumns::Donation: text = money(RowPart::Settlement, L"SJJZE", 2); break;
+            case stagecolumns::Burden: {
+                ComPtr<IFieldRecord> settlement = PartOf(*row.Get(), RowPart::Settlement);
+                BstrOut name;
+                if (settlement && !RowCodeOf(*row.Get()).empty())
+                    Services().taxBurdens->NameOfCode(FieldText(*settlement.Get(), L"SKFDFS").c_str(), name.Put());
+                text = name.Text();
+                break;
+            }
             default: break;
         }
     }
+
+private:
+    TestSheetOptions options_;
 };
 
 class SheetStage : public SheetWorld {
 protected:
     // Rows are added before Open; the sheet reads them when it is made.
-    void Open(int width = 600, bool fixedMonth = false, bool autoScrollOnFocus = true) {
+    void Open(int width = 600, TestSheetOptions options = {}, bool autoScrollOnFocus = true) {
         form_ = std::make_unique<Form>(nullptr);
         form_->SetBorderStyle(BorderStyle::None);
         form_->SetBounds(0, 0, width, 300);
@@ -84,7 +119,7 @@ protected:
         panel_ = form_->Make<TQuorPanel>();
         panel_->SetAlign(Align::Client);
         panel_->SetParent(form_.get());
-        sheet_ = Tfrm_DetailEdit::Create<TestSheet>(fixedMonth, panel_, ComPtr<IKESTRALOTaxSummaryItem>(record.Get()),
+        sheet_ = Tfrm_DetailEdit::Create<TestSheet>(options, panel_, ComPtr<IKESTRALOTaxSummaryItem>(record.Get()),
                                                     std::uint8_t{0}, [this](int n) { changes.push_back(n); }, 0,
                                                     services);
         sheet_->VSTDetailInfo->options.autoScrollOnFocus = autoScrollOnFocus;
