@@ -358,9 +358,14 @@ TEST(VirtualTree, EditsThroughItsLinkAndEndsOnScroll) {
     ASSERT_TRUE(tree.EditNode(stage.Row(5), 0));
     EXPECT_FALSE(tree.EndEditNode());
     EXPECT_TRUE(tree.IsEditing());
+    const int offset = tree.OffsetY();
+    stage.Wheel(-WHEEL_DELTA);
+    EXPECT_EQ(tree.OffsetY(), offset);
+    EXPECT_TRUE(tree.IsEditing());
     tree.Clear();
     EXPECT_FALSE(tree.IsEditing());
-    EXPECT_EQ(calls, (std::vector<std::string>{"prepare", "begin", "end", "prepare", "begin", "end", "end", "cancel"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"prepare", "begin", "end", "prepare", "begin", "end", "end", "end", "cancel"}));
 }
 
 TEST(VirtualTree, AnEditorThatRefusesItsValueKeepsTheFocusWhereItIs) {

@@ -297,8 +297,13 @@ void VirtualTree::SetOffsetXY(int x, int y) {
     offsetY_ = y;
     ClampOffsets();
     if (offsetX_ == oldX && offsetY_ == oldY) return;
-    // An editor left where the cell was would edit the wrong row.
-    EndEditNode();
+    // An editor left where the cell was would edit the wrong row; one that
+    // refuses its value keeps the rows where they are.
+    if (editLink_ && !EndEditNode()) {
+        offsetX_ = oldX;
+        offsetY_ = oldY;
+        return;
+    }
     UpdateScrollBars();
     Invalidate();
     if (OnScroll) OnScroll(*this, offsetX_ - oldX, offsetY_ - oldY);
