@@ -37,6 +37,10 @@ Tfrm_DetailEdit::Tfrm_DetailEdit(TQuorPanel* parent, ComPtr<IKESTRALOTaxSummaryI
     }
 }
 
+Tfrm_DetailEdit::Tfrm_DetailEdit(TQuorPanel* parent, ComPtr<IKESTRALOTaxSummaryItem> record, std::uint8_t sheetTag,
+                                 DataChangedEvent onDataChanged, int mode)
+    : Tfrm_DetailEdit(parent, std::move(record), sheetTag, std::move(onDataChanged), mode, SheetServices::FromHost()) {}
+
 Tfrm_DetailEdit::~Tfrm_DetailEdit() {
     // The tree and its editor go while the rows their events read are here.
     FreeOwnedComponents();

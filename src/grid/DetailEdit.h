@@ -55,6 +55,10 @@ public:
     // Create does that once the whole object exists.
     Tfrm_DetailEdit(TQuorPanel* parent, ComPtr<IKESTRALOTaxSummaryItem> record, std::uint8_t sheetTag,
                     DataChangedEvent onDataChanged, int mode, SheetServices services);
+    // With the host's services (SheetServices::FromHost, which raises when
+    // they can't be had).
+    Tfrm_DetailEdit(TQuorPanel* parent, ComPtr<IKESTRALOTaxSummaryItem> record, std::uint8_t sheetTag,
+                    DataChangedEvent onDataChanged, int mode);
     ~Tfrm_DetailEdit() override;
 
     // Makes the sheet and fills it: the row list and the total row from the
