@@ -127,16 +127,21 @@ void ModuleInitialize() {
 }
 
 void ModuleUnload() {
+    // Each step on its own: one that fails must not leave the later ones
+    // undone, or the host frees the library under windows, classes and
+    // threads that still point into it.
+    constexpr const wchar_t* routine = L"FreeDLLProc";
+    const auto step = [routine](auto&& work) { Guarded(routine, work); };
     // Pages first: their destroy handlers still talk to the host and log
     // through the service library.
-    App().FreeForms();
-    DestroyModuleWindow();
-    PopupMenu::UnregisterMenuWindowClass();
-    DestroyHintWindow();
-    UnregisterKestralWindowClasses();
-    ShutdownGdiPlus();
-    ClearServiceCaches();
-    UnloadServiceLibrary();
+    App().FreeForms(routine);
+    step(DestroyModuleWindow);
+    step(PopupMenu::UnregisterMenuWindowClass);
+    step(DestroyHintWindow);
+    step(UnregisterKestralWindowClasses);
+    step(ShutdownGdiPlus);
+    step([] { ClearServiceCaches(); });
+    step(UnloadServiceLibrary);
 }
 
 void ModuleDetach() {
