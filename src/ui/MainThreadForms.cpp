@@ -51,7 +51,8 @@ void Create(CreateStep& step) {
 
 void ShowModal(FormStep& step) {
     try {
-        step.result = step.form->ShowModal();
+        // The form's own loop: its ShowModal may be the one that sent it here.
+        step.result = step.form->Form::ShowModal();
     } catch (...) {
         step.error = std::current_exception();
     }
