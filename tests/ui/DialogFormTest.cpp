@@ -321,22 +321,11 @@ TEST_F(Dialogs, FromAWorkerThreadTheDialogIsMadeShownAndClosedOnTheMainThread) {
             shown->SetModalResult(modal::Ok);
             timer->SetEnabled(false);
         };
-        std::atomic<DWORD> workerId{0};
-        std::thread worker([&] {
-            workerId = GetCurrentThreadId();
+        const bool answered = RunOnWorkerWhilePumping([&] {
             Tfrm_DKDJCustomDlg* made = NewForm<Tfrm_DKDJCustomDlg>(&App());
             dialog = made;
             result = caller.show(made);
         });
-        const auto returned = [&] { return result.load() != -1; };
-        const bool answered = PumpUntil(returned);
-        if (!answered) {
-            // A loop on the worker's own thread waits for a message of its
-            // own: wake it so that the test ends.
-            PostThreadMessageW(workerId, WM_NULL, 0, 0);
-            PumpUntil(returned);
-        }
-        worker.join();
         EXPECT_TRUE(answered) << caller.through;
         EXPECT_EQ(result.load(), modal::Ok) << caller.through;
         EXPECT_EQ(shownOn, GetCurrentThreadId()) << caller.through;

@@ -198,21 +198,7 @@ TEST_F(Pages, ShownModallyFromAWorkerThreadOnTheMainThread) {
             page->SetModalResult(modal::Ok);
             timer->SetEnabled(false);
         };
-        std::atomic<DWORD> workerId{0};
-        std::thread worker([&] {
-            workerId = GetCurrentThreadId();
-            result = caller.show(page);
-        });
-        const auto returned = [&] { return result.load() != -1; };
-        const bool answered = PumpUntil(returned);
-        if (!answered) {
-            // A loop on the worker's own thread waits for a message of its
-            // own, and ends by talking to the page's thread: that one keeps
-            // pumping.
-            PostThreadMessageW(workerId, WM_NULL, 0, 0);
-            PumpUntil(returned);
-        }
-        worker.join();
+        const bool answered = RunOnWorkerWhilePumping([&] { result = caller.show(page); });
         EXPECT_TRUE(answered) << caller.through;
         EXPECT_EQ(result.load(), modal::Ok) << caller.through;
         PumpMessages();
