@@ -2,6 +2,19 @@
 // The two insurance managers of the pre-tax deductions sheet, over the
 // sample's insurance details (store/Insurance.h).
 //
+// - NewInsuranceSummary: an empty summary with the record key, the person (its
+//   key read from GetNsrKey; none is allowed), the month and the kind.
+// - LoadInsuranceSummary: the saved details of the summary's person and that
+//   month replace the summary's, stamped with its record key, kind and row
+//   code and the month's deduction period; with none saved (or no person) the
+//   summary stays as it is. 0 either way; -1 for a month that is no "yyyymm"
+//   or a summary the managers didn't make.
+// - FetchOtherSourceDetails: the other source's details of that person and
+//   month (found by person and month; the row id is only recorded), stamped
+//   with the person, the month and its deduction period; none for no person.
+// - NewInsuranceDetailList, NewInsuranceDetail: empty ones.
+// - ValidateInsuranceSummary: InsuranceValidation.h.
+//
 // Each operation but GetLastResult records one call, "<Manager>.<Method>"
 // with its arguments after TABs ("IWJRSYJKBXManager.LoadInsuranceSummary\t
 // 202301\tP001\t2"), and leaves an empty last result, or the reason when it
