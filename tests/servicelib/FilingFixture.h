@@ -64,6 +64,17 @@ struct FileLines {
 };
 FileLines ReadLines(const std::wstring& path);
 
+// A batch as "<income month> <report key>".
+inline std::wstring MonthAndReport(const ComPtr<ITaxPayG3PCItem>& batch) {
+    return AskText([&](BSTR* t) { return batch->GetIncomeMonth(t); }).text + L" " +
+           AskText([&](BSTR* t) { return batch->GetReportKey(t); }).text;
+}
+inline std::vector<std::wstring> Listed(const std::vector<ComPtr<ITaxPayG3PCItem>>& batches) {
+    std::vector<std::wstring> listed;
+    for (const auto& batch : batches) listed.push_back(MonthAndReport(batch));
+    return listed;
+}
+
 class Filing : public StandIn {
 protected:
     void SetUp() override {
@@ -112,16 +123,6 @@ protected:
         EXPECT_EQ(pay->QueryPaymentHistory(condition, batches.Put(), nullptr), 0);
         return Elements<ITaxPayG3PCItem>(batches.Get());
     }
-    static std::wstring MonthAndReport(const ComPtr<ITaxPayG3PCItem>& batch) {
-        return AskText([&](BSTR* t) { return batch->GetIncomeMonth(t); }).text + L" " +
-               AskText([&](BSTR* t) { return batch->GetReportKey(t); }).text;
-    }
-    static std::vector<std::wstring> Listed(const std::vector<ComPtr<ITaxPayG3PCItem>>& batches) {
-        std::vector<std::wstring> listed;
-        for (const auto& batch : batches) listed.push_back(MonthAndReport(batch));
-        return listed;
-    }
-
     ComPtr<IKESTRALODeclareManager> declare;
     ComPtr<IKESTRALOTaxPayManager> pay;
 };
