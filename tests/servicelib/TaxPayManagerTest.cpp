@@ -13,7 +13,8 @@ std::wstring TextOf(const std::function<HRESULT(BSTR*)>& getter) { return AskTex
 
 std::vector<std::wstring> StatesOf(const std::vector<ComPtr<ITaxPayG3PCItem>>& batches) {
     std::vector<std::wstring> states;
-    for (const auto& batch : batches) states.push_back(MonthAndReport(batch) + L" " + std::to_wstring(batch->GetPaymentState()));
+    for (const auto& batch : batches)
+        states.push_back(MonthAndReport(batch) + L" " + std::to_wstring(batch->GetPaymentState()));
     return states;
 }
 

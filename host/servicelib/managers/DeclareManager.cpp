@@ -16,18 +16,6 @@ constexpr wchar_t kManager[] = L"IKESTRALODeclareManager";
 DeclareReports& Reports() { return CurrentStore().Get<DeclareReports>(); }
 std::wstring CurrentPeriodNow() { return CurrentStore().Get<EmployerSettings>().CurrentPeriod(); }
 
-std::wstring Join(const std::vector<std::wstring>& lines) {
-    std::wstring text;
-    for (const std::wstring& line : lines) text += (text.empty() ? L"" : L"\r\n") + line;
-    return text;
-}
-
-std::wstring Keys(const std::vector<DeclareReport*>& reports) {
-    std::wstring keys;
-    for (const DeclareReport* report : reports) keys += (keys.empty() ? L"" : L",") + report->Key();
-    return keys;
-}
-
 std::wstring Title(const DeclareReport& report) { return L"【" + report.Name() + L"】" + MonthText(report.Period()); }
 
 Refused NotAllowed(const DeclareReport& report, const wchar_t* action) {
@@ -61,7 +49,7 @@ std::vector<DeclareReport*> StoredList(IKESTRALODeclareInfos* infos, const wchar
     std::vector<std::wstring> refusals;
     for (DeclareReport* report : reports)
         if (!rule(*report)) refusals.push_back(NotAllowed(*report, action).Text());
-    if (!refusals.empty()) throw Refused(Join(refusals));
+    if (!refusals.empty()) throw Refused(JoinLines(refusals));
     return reports;
 }
 
@@ -119,8 +107,8 @@ public:
                 Reports().Send(*report, now);
                 lines.push_back(Title(*report) + L"：已发送，请稍后获取反馈。");
             }
-            CallRecords().Add(L"SendDeclaration\t" + Keys(reports));
-            result_.Message(Join(lines));
+            CallRecords().Add(L"SendDeclaration\t" + JoinKeys(reports));
+            result_.Message(JoinLines(lines));
             return 0;
         });
     }
@@ -138,7 +126,7 @@ public:
             Payments& payments = CurrentStore().Get<Payments>();
             for (DeclareReport* report : reports)
                 if (Reports().Feedback(*report)) payments.OpenBatchFor(*report);
-            CallRecords().Add(L"FetchFeedback\t" + Keys(reports));
+            CallRecords().Add(L"FetchFeedback\t" + JoinKeys(reports));
             result_.ReportFile(path);
             return 0;
         });

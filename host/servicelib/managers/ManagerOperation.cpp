@@ -9,6 +9,12 @@ void RequirePeriod(const std::wstring& text) {
     if (!values::ParsePeriod(text, year, month)) throw Refused(L"所属期“" + text + L"”无效");
 }
 
+std::wstring JoinLines(const std::vector<std::wstring>& lines) {
+    std::wstring text;
+    for (const std::wstring& line : lines) text += (text.empty() ? L"" : L"\r\n") + line;
+    return text;
+}
+
 DATE LocalNow() {
     SYSTEMTIME now{};
     GetLocalTime(&now);

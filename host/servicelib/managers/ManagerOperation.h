@@ -53,6 +53,17 @@ DATE LocalNow();
 // "yyyy年MM月"; the text itself when it is no period.
 std::wstring MonthText(const std::wstring& period);
 
+// Lines with CR LF between them, as a result's text holds them.
+std::wstring JoinLines(const std::vector<std::wstring>& lines);
+
+// The keys of records (what the call records name them by), comma-separated.
+template <class T>
+std::wstring JoinKeys(const std::vector<T*>& records) {
+    std::wstring keys;
+    for (const T* record : records) keys += (keys.empty() ? L"" : L",") + record->Key();
+    return keys;
+}
+
 // The records of a list the module hands in, as the library's own objects of
 // class T; `refusal` when one of them is none.
 template <class T>

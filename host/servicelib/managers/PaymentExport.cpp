@@ -28,8 +28,8 @@ std::vector<Row> PayableRows(IItems& items, const DeclareReports& reports) {
                            L"应补（退）税额", L"缴款期限"}};
     for (PaymentBatch* batch : OwnRecords<PaymentBatch>(items, L"导出的数据不是缴款记录")) {
         const Fields& f = batch->Data();
-        rows.push_back({MonthText(batch->Period()), ReportName(reports, *batch), L"", L"", L"", L"", Money2(f, L"YBTSE"),
-                        f.Text(L"JKQX")});
+        rows.push_back({MonthText(batch->Period()), ReportName(reports, *batch), L"", L"", L"", L"",
+                        Money2(f, L"YBTSE"), f.Text(L"JKQX")});
         for (const ComPtr<ITaxPayG3ZSPMItem>& element : batch->Items().Items()) {
             const CollectionItem* item = StandInObjectOf<CollectionItem>(element.Get());
             if (!item) continue;

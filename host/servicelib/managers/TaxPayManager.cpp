@@ -18,18 +18,6 @@ constexpr wchar_t kManager[] = L"IKESTRALOTaxPayManager";
 
 Payments& ThePayments() { return CurrentStore().Get<Payments>(); }
 
-std::wstring Join(const std::vector<std::wstring>& lines) {
-    std::wstring text;
-    for (const std::wstring& line : lines) text += (text.empty() ? L"" : L"\r\n") + line;
-    return text;
-}
-
-std::wstring Keys(const std::vector<PaymentBatch*>& batches) {
-    std::wstring keys;
-    for (const PaymentBatch* batch : batches) keys += (keys.empty() ? L"" : L",") + batch->Key();
-    return keys;
-}
-
 std::wstring Money2(CY amount) { return values::MoneyFixed(amount, 2); }
 
 std::wstring Title(const PaymentBatch& batch) {
@@ -128,8 +116,9 @@ public:
                 lines.push_back(Title(*batch) + (waiting ? L"：扣款成功，实缴税额" : L"：已缴款成功，实缴税额") +
                                 Money2(batch->Data().Money(L"SJSE")) + L"元。");
             }
-            CallRecords().Add(batches ? L"FetchPaymentFeedback\t" + Keys(asked) : std::wstring(L"FetchPaymentFeedback"));
-            result_.Message(lines.empty() ? L"没有需要获取扣款反馈的缴款记录。" : Join(lines));
+            CallRecords().Add(batches ? L"FetchPaymentFeedback\t" + JoinKeys(asked)
+                                      : std::wstring(L"FetchPaymentFeedback"));
+            result_.Message(lines.empty() ? L"没有需要获取扣款反馈的缴款记录。" : JoinLines(lines));
             return 0;
         });
     }
@@ -179,8 +168,8 @@ public:
                 lines.push_back(Title(*batch) + L"扣款请求已发送，扣款金额" + Money2(batch->Data().Money(L"SJSE")) +
                                 L"元。");
             }
-            CallRecords().Add(L"PayTax\t" + chosen->Number() + L"\t" + Keys(paying));
-            result_.Message(Join(lines));
+            CallRecords().Add(L"PayTax\t" + chosen->Number() + L"\t" + JoinKeys(paying));
+            result_.Message(JoinLines(lines));
             return 0;
         });
     }

@@ -200,7 +200,8 @@ void DeclareReports::Load(const DataFile& file, Store& store) {
         fields.SetInteger(L"BBZT", state);
         fields.SetInteger(L"SBJG", table.Integer(row, L"SBJG"));
         fields.SetInteger(L"NSRS", taxpayers);
-        for (const wchar_t* money : {L"SRZE", L"YBTSE", L"YJSE", L"GZCE"}) fields.SetMoney(money, table.Money(row, money));
+        for (const wchar_t* money : {L"SRZE", L"YBTSE", L"YJSE", L"GZCE"})
+            fields.SetMoney(money, table.Money(row, money));
         fields.SetDate(L"FSSJ", table.Date(row, L"FSSJ"));
         fields.SetInteger(L"SBLX", table.Flag(row, L"SBLX"));
         fields.SetText(L"SBFK", table.Text(row, L"SBFK"));

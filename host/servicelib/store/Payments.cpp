@@ -58,7 +58,8 @@ void Payments::Load(const DataFile& file, Store& store) {
         const size_t before = (paid ? history_ : payable_).size();
         LoadBatches(table, paid);
         const auto& list = paid ? history_ : payable_;
-        for (size_t i = before; i < list.size(); ++i) loaded.push_back({list[i].Get(), &table, static_cast<int>(i - before)});
+        for (size_t i = before; i < list.size(); ++i)
+            loaded.push_back({list[i].Get(), &table, static_cast<int>(i - before)});
     };
     batches(L"PayableBatches", false);
     batches(L"PaymentHistory", true);
