@@ -202,10 +202,9 @@ void Payments::Pay(PaymentBatch& batch, const Agreement& agreement, DATE day) {
     fields.SetMoney(L"FKJE", CY{});
     fields.SetDate(L"JKRQ", day);
     fields.SetInteger(L"JKZT", kPaymentUnconfirmed);
-    for (const ComPtr<ITaxPayG3ZSPMItem>& item : batch.Items().Items()) {
-        Fields& itemFields = StandInObjectOf<CollectionItem>(item.Get())->Data();
-        itemFields.SetMoney(L"SJSE", itemFields.Money(L"YBTSE"));
-    }
+    for (const ComPtr<ITaxPayG3ZSPMItem>& item : batch.Items().Items())
+        if (CollectionItem* own = StandInObjectOf<CollectionItem>(item.Get()))
+            own->Data().SetMoney(L"SJSE", own->Data().Money(L"YBTSE"));
     batch.SetAgreement(&agreement);
     batch.SetSettled(false);
     for (auto at = payable_.begin(); at != payable_.end(); ++at)
