@@ -88,7 +88,9 @@ SERVICELIB_API BOOL __stdcall StandIn_SetSetting(const wchar_t* name, const wcha
 // loaded, every CreateService and LoadServiceConfig refuses, and the
 // factory's GetLastErrorText says why.
 SERVICELIB_API BOOL __stdcall StandIn_LoadData(const wchar_t* path);
-// Adds `count` eligible persons to the sample (for sizes it doesn't have);
+// Adds `count` eligible persons to the sample (for sizes it doesn't have),
+// each with twelve months of wage data of the current period's annual
+// declaration year, so that GenerateAnnualData makes a record for each;
 // answers how many persons it holds then, -1 without a sample.
 SERVICELIB_API int __stdcall StandIn_GeneratePersons(int count);
 // Back to a fresh load: no failures, tracing on, no records, no
