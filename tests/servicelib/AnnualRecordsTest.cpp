@@ -173,7 +173,9 @@ TEST_F(AnnualRecords, ADeclaredRecordStopsTheWholeDeleteAndIsNeverChanged) {
     copy->SetSeniorFlag(1);
     EXPECT_EQ(manager->SaveSummaryItems(ListOf({copy.Get()}).Get(), kSaveUpdate, nullptr), -1);
     EXPECT_TRUE(Contains(LastText(), L"已经申报，不能修改"));
-    EXPECT_EQ(Stored(L"R003")->GetSeniorFlag(), 0);
+    const ComPtr<IKESTRALOTaxSummaryItem> after = Stored(L"R003");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->GetSeniorFlag(), 0);
 }
 
 // Each refusal names what is wrong, stores nothing, and stays with the record

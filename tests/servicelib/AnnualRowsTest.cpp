@@ -323,6 +323,16 @@ TEST_F(AnnualRows, AssignMakesAnIndependentCopy) {
     ComPtr<INsrItem> person;
     ASSERT_EQ(copy->GetNsrItem(person.Put()), S_OK);
     EXPECT_EQ(ValueOf(person.Get(), L"NSRKEY"), L"P001");
+
+    // Assigned again, the copy keeps the rows, sub-records and units it
+    // handed out (an open sheet holds them) and they hold the new content.
+    const ComPtr<IKESTRALOTaxDetailItem> held = RowOf(copy, L"202301");
+    const ComPtr<IBusinessObject> heldWages = SheetOf(held, 1);
+    ASSERT_EQ(copy->Assign(stored.Get()), S_OK);
+    EXPECT_EQ(RowOf(copy, L"202301").Get(), held.Get());
+    EXPECT_EQ(SheetOf(held, 1).Get(), heldWages.Get());
+    EXPECT_EQ(ValueOf(heldWages.Get(), L"JNSDJNZF"), L"42000.00");
+    EXPECT_EQ(ValueOf(copy.Get(), L"JNWFWDW2"), L"Sample Holdings Inc.");
 }
 
 TEST_F(AnnualRows, EditPreparationsAreRecorded) {

@@ -13,13 +13,6 @@ ComPtr<Part> Made() {
     return ComPtr<Part>::Attach(new Part);
 }
 
-template <class Part>
-ComPtr<Part> CopyOf(const ComPtr<Part>& source) {
-    ComPtr<Part> copy = Made<Part>();
-    copy->Data().CopyFrom(source->Data());
-    return copy;
-}
-
 // An insurance summary belongs to the insurance managers: a copy is a new
 // summary of theirs that takes over the source's content. A row that already
 // has one of its own takes the content into it.
@@ -184,11 +177,12 @@ ComPtr<DetailRow> DetailRow::Copy() const {
 void DetailRow::CopyFrom(const FieldHolder& source) {
     const auto& row = static_cast<const DetailRow&>(source);
     fields_.CopyFrom(row.fields_);
-    gzts_ = CopyOf(row.gzts_);
-    sdqrs_ = CopyOf(row.sdqrs_);
-    mssd_ = CopyOf(row.mssd_);
-    sqkc_ = CopyOf(row.sqkc_);
-    grsd_ = CopyOf(row.grsd_);
+    // Into the row's own sub-records: whoever holds one keeps holding the row's.
+    gzts_->Data().CopyFrom(row.gzts_->Data());
+    sdqrs_->Data().CopyFrom(row.sdqrs_->Data());
+    mssd_->Data().CopyFrom(row.mssd_->Data());
+    sqkc_->Data().CopyFrom(row.sqkc_->Data());
+    grsd_->Data().CopyFrom(row.grsd_->Data());
     formula_ = row.formula_;
     taxBurdenFixed_ = row.taxBurdenFixed_;
     recordKey_ = row.recordKey_;

@@ -6,8 +6,9 @@
 // of the month) its settlement formula, whether its tax-burden method is fixed,
 // the key of the record it belongs to (its row id names both) and the two
 // insurance summaries the pre-tax deductions sheet attaches. Assign of one row
-// of the stand-in to another copies all of that; the copy gets sub-records of
-// its own and copies of the summaries, so a work copy is independent.
+// of the stand-in to another copies all of that into the row's own
+// sub-records, with copies of the summaries, so a work copy is independent
+// and a sub-record once handed out stays the row's.
 #include <string>
 
 #include "contracts/AnnualTax.h"
@@ -67,6 +68,10 @@ public:
     const Fields& Settlement() const { return grsd_->Data(); }
     // A new row of this class holding a copy of everything this one holds.
     ComPtr<DetailRow> Copy() const;
+    // Takes over everything `source` holds, as Assign does.
+    void ReplaceWith(const DetailRow& source) {
+        if (&source != this) CopyFrom(source);
+    }
 
 protected:
     void CopyFrom(const FieldHolder& source) override;

@@ -401,8 +401,42 @@ ComPtr<SummaryItem> SummaryItem::Copy() const {
     return copy;
 }
 
-// The lists stay the same objects, refilled with copies, so that a caller
-// holding them sees the copied rows and units.
+namespace {
+
+// A list whose items are all of the stand-in's class, or nothing.
+template <class Item, class Element>
+std::vector<Item*> OwnItems(const std::vector<ComPtr<Element>>& items) {
+    std::vector<Item*> own;
+    for (const ComPtr<Element>& item : items) {
+        Item* object = StandInObjectOf<Item>(item.Get());
+        if (!object) return {};
+        own.push_back(object);
+    }
+    return own;
+}
+
+// Copies the source list's items into the target list. Items the target
+// already holds at the same places take the content in, so that a sheet or
+// grid holding them keeps holding the record's; otherwise the list is refilled
+// with copies (a copy of an item of another kind takes its fields).
+template <class Item, class List, class Copy>
+void CopyItems(List& target, const List& source, Copy copy) {
+    const std::vector<Item*> from = OwnItems<Item>(source.Items());
+    const std::vector<Item*> into = OwnItems<Item>(target.Items());
+    if (!from.empty() && from.size() == into.size() && into.size() == target.Items().size()) {
+        for (size_t i = 0; i < into.size(); ++i) into[i]->ReplaceWith(*from[i]);
+        return;
+    }
+    std::vector<ComPtr<Item>> copies;
+    for (const auto& item : source.Items()) copies.push_back(copy(item.Get()));
+    target.Clear();
+    for (const ComPtr<Item>& item : copies) target.Add(item.Get());
+}
+
+}  // namespace
+
+// The lists stay the same objects, so that a caller holding them sees the
+// copied rows and units.
 void SummaryItem::CopyFrom(const FieldHolder& source) {
     const auto& record = static_cast<const SummaryItem&>(source);
     fields_.CopyFrom(record.fields_);
@@ -410,26 +444,17 @@ void SummaryItem::CopyFrom(const FieldHolder& source) {
     key_ = record.key_;
     declared_ = record.declared_;
     errorText_ = record.errorText_;
-    std::vector<ComPtr<IKESTRALOTaxDetailItem>> rows;
-    for (const ComPtr<IKESTRALOTaxDetailItem>& item : record.rows_->Items()) {
-        if (const DetailRow* row = StandInObjectOf<DetailRow>(item.Get())) {
-            rows.push_back(ComPtr<IKESTRALOTaxDetailItem>(row->Copy().Get()));
-            continue;
-        }
+    CopyItems<DetailRow>(*rows_.Get(), *record.rows_.Get(), [](IKESTRALOTaxDetailItem* item) {
+        if (const DetailRow* row = StandInObjectOf<DetailRow>(item)) return row->Copy();
         auto copy = ComPtr<DetailRow>::Attach(new DetailRow);
-        copy->Assign(item.Get());
-        rows.push_back(ComPtr<IKESTRALOTaxDetailItem>(copy.Get()));
-    }
-    rows_->Clear();
-    for (const ComPtr<IKESTRALOTaxDetailItem>& row : rows) rows_->Add(row.Get());
-    std::vector<ComPtr<ServiceUnit>> units;
-    for (const ComPtr<IServiceUnitItem>& item : record.units_->Items()) {
+        copy->Assign(item);
+        return copy;
+    });
+    CopyItems<ServiceUnit>(*units_.Get(), *record.units_.Get(), [](IServiceUnitItem* item) {
         auto copy = ComPtr<ServiceUnit>::Attach(new ServiceUnit);
-        copy->Assign(item.Get());
-        units.push_back(copy);
-    }
-    units_->Clear();
-    for (const ComPtr<ServiceUnit>& unit : units) units_->Add(unit.Get());
+        copy->Assign(item);
+        return copy;
+    });
 }
 
 }  // namespace standin

@@ -27,6 +27,7 @@ public:
     HRESULT __stdcall GetUnitName(BSTR* name) override;
     HRESULT __stdcall GetPosition(BSTR* position) override;
     HRESULT __stdcall GetPlace(BSTR* place) override;
+    void ReplaceWith(const ServiceUnit& source) { fields_.CopyFrom(source.fields_); }
 
 private:
     HRESULT Field(const wchar_t* method, const wchar_t* key, BSTR* out);
