@@ -1,5 +1,8 @@
 #include "host/servicelib/managers/AnnualSaving.h"
 
+#include <map>
+#include <set>
+
 #include "host/servicelib/data/Values.h"
 #include "host/servicelib/store/AnnualRecords.h"
 #include "host/servicelib/store/CodeTables.h"
@@ -130,13 +133,16 @@ Outcome GenerateRecords(const std::vector<ComPtr<INsrItem>>& persons, std::vecto
     const std::wstring period = settings.CurrentPeriod();
     const std::wstring year = std::to_wstring(AnnualYearOf(settings.CurrentYear(), settings.CurrentMonth()));
     const CodeEntry* annual = Codes(CodeListKind::DeclareKind).ByRole(L"annual");
+    std::set<std::wstring> having = Stored().PersonsWith(annual->code, year);
+    std::map<std::wstring, INsrItem*> byKey;
+    for (const ComPtr<Person>& person : CurrentStore().Get<Persons>().All()) byKey.emplace(person->Key(), person.Get());
     Outcome outcome;
     for (const ComPtr<INsrItem>& given : persons) {
         const std::wstring personKey = Text(given.Get(), &INsrItem::GetNsrKey);
-        INsrItem* person = CurrentStore().Get<Persons>().Find(personKey);
-        if (!person) person = given.Get();
+        const auto known = byKey.find(personKey);
+        INsrItem* person = known != byKey.end() ? known->second : given.Get();
         const std::wstring who = L"纳税人[" + Text(person, &INsrItem::GetName) + L"]";
-        if (Stored().FindOf(personKey, annual->code, year)) {
+        if (having.count(personKey)) {
             outcome.notes.push_back(who + L"已有" + year + L"年度的年度申报数据，未重复生成。");
             continue;
         }
@@ -147,6 +153,7 @@ Outcome GenerateRecords(const std::vector<ComPtr<INsrItem>>& persons, std::vecto
         }
         record->SetKey(Stored().NewKey());
         Stored().Add(record);
+        having.insert(personKey);
         made.push_back(record.Get());
     }
     outcome.text = L"已生成" + std::to_wstring(made.size()) + L"条年度申报数据。";

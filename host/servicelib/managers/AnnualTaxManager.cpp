@@ -1,6 +1,7 @@
 #include "host/servicelib/managers/AnnualTaxManager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "host/servicelib/ComObject.h"
 #include "host/servicelib/data/Values.h"
@@ -149,10 +150,10 @@ public:
             if (*persons && !StandInObjectOf<NsrItems>(*persons)) return Refused(L"纳税人列表不是本服务的列表。");
             const std::wstring annualYear = std::to_wstring(AnnualYearOf(year, month));
             const std::wstring annual = Codes(CodeListKind::DeclareKind).ByRole(L"annual")->code;
-            const AnnualRecords& records = CurrentStore().Get<AnnualRecords>();
+            const std::set<std::wstring> having = CurrentStore().Get<AnnualRecords>().PersonsWith(annual, annualYear);
             NsrItems* found = InOutList<NsrItems>(persons);
             for (const ComPtr<Person>& person : CurrentStore().Get<Persons>().All())
-                if (person->Eligible() && !records.FindOf(person->Key(), annual, annualYear)) found->Add(person.Get());
+                if (person->Eligible() && !having.count(person->Key())) found->Add(person.Get());
             return Outcome{0, L"共有" + std::to_wstring(found->GetCount()) + L"个纳税人没有" + annualYear +
                                   L"年度的年度申报数据。", {}};
         });

@@ -72,7 +72,7 @@ void AnnualRecords::LoadRecords(const DataTable& table, Store& store) {
         }
         fields.SetInteger(L"ZHNS", formula);
         record->SetKey(key);
-        records_.push_back(record);
+        Add(record);
     }
 }
 
@@ -126,17 +126,28 @@ SummaryItem* AnnualRecords::FindOf(const std::wstring& personKey, const std::wst
     return nullptr;
 }
 
+std::set<std::wstring> AnnualRecords::PersonsWith(const std::wstring& kindCode, const std::wstring& year) const {
+    std::set<std::wstring> persons;
+    for (const ComPtr<SummaryItem>& record : records_)
+        if (record->KindCode() == kindCode && record->Year() == year) persons.insert(record->PersonKey());
+    return persons;
+}
+
 std::wstring AnnualRecords::NewKey() {
     for (;;) {
         wchar_t key[16];
         std::swprintf(key, 16, L"AR%06d", nextKey_++);
-        if (!Find(key)) return key;
+        if (!keys_.count(key)) return key;
     }
 }
 
-void AnnualRecords::Add(ComPtr<SummaryItem> record) { records_.push_back(std::move(record)); }
+void AnnualRecords::Add(ComPtr<SummaryItem> record) {
+    keys_.insert(record->Key());
+    records_.push_back(std::move(record));
+}
 
 void AnnualRecords::Remove(const std::wstring& key) {
+    keys_.erase(key);
     records_.erase(std::remove_if(records_.begin(), records_.end(),
                                   [&](const ComPtr<SummaryItem>& record) { return record->Key() == key; }),
                    records_.end());

@@ -15,6 +15,7 @@
 //   kServiceUnitCount), JNJWDWMC, ZW, ADDR; units not listed are empty.
 //
 // The store keeps the records in the file's order, new ones after them.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     SummaryItem* Find(const std::wstring& key) const;
     // The stored record of the person, kind and year; nothing when none.
     SummaryItem* FindOf(const std::wstring& personKey, const std::wstring& kindCode, const std::wstring& year) const;
+    // The persons that have a stored record of the kind and year (one pass, for
+    // operations over many persons).
+    std::set<std::wstring> PersonsWith(const std::wstring& kindCode, const std::wstring& year) const;
     // A key no stored record has.
     std::wstring NewKey();
     void Add(ComPtr<SummaryItem> record);
@@ -45,6 +49,7 @@ private:
     void LoadUnits(const DataTable& table);
 
     std::vector<ComPtr<SummaryItem>> records_;
+    std::set<std::wstring> keys_;
     int nextKey_ = 1;
 };
 

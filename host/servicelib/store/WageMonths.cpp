@@ -107,12 +107,11 @@ const DetailRow* WageMonths::BonusOf(const std::wstring& personKey, const std::w
 // Plain months: the whole month in China, a wage paid in China that grows
 // with the person's number, a housing allowance, and the monthly tax withheld
 // as the settlement computes it, so nothing is left to pay.
-void WageMonths::Generate(const std::vector<std::wstring>& personKeys, int year) {
+void WageMonths::Generate(const std::vector<std::pair<std::wstring, INsrItem*>>& persons, int year) {
     Store& store = CurrentStore();
     const CodeTables& codes = store.Get<CodeTables>();
     const std::wstring normalCode = NormalCode(codes);
-    const Persons& persons = store.Get<Persons>();
-    for (size_t i = 0; i < personKeys.size(); ++i) {
+    for (size_t i = 0; i < persons.size(); ++i) {
         std::vector<ComPtr<DetailRow>> rows;
         for (int month = 1; month <= 12; ++month) {
             auto row = ComPtr<DetailRow>::Attach(new DetailRow);
@@ -124,12 +123,12 @@ void WageMonths::Generate(const std::vector<std::wstring>& personKeys, int year)
             row->Exempt().SetMoney(L"ZFBT", values::Money(3000));
             rows.push_back(row);
         }
-        Settle(rows, persons.Find(personKeys[i]), codes);
+        Settle(rows, persons[i].second, codes);
         for (const ComPtr<DetailRow>& row : rows) {
             row->Settlement().SetMoney(L"YKJSE", row->Settlement().Money(L"YNSE"));
             ComputeRow(*row.Get(), nullptr, codes);
         }
-        std::vector<ComPtr<DetailRow>>& own = byPerson_[personKeys[i]];
+        std::vector<ComPtr<DetailRow>>& own = byPerson_[persons[i].first];
         own.insert(own.end(), rows.begin(), rows.end());
         Order(own, normalCode);
     }
@@ -138,10 +137,10 @@ void WageMonths::Generate(const std::vector<std::wstring>& personKeys, int year)
 void AddWageMonthsOfGenerated(size_t firstNew) {
     Store& store = CurrentStore();
     const std::vector<ComPtr<Person>>& persons = store.Get<Persons>().All();
-    std::vector<std::wstring> keys;
-    for (size_t i = firstNew; i < persons.size(); ++i) keys.push_back(persons[i]->Key());
+    std::vector<std::pair<std::wstring, INsrItem*>> generated;
+    for (size_t i = firstNew; i < persons.size(); ++i) generated.emplace_back(persons[i]->Key(), persons[i].Get());
     const EmployerSettings& settings = store.Get<EmployerSettings>();
-    store.Get<WageMonths>().Generate(keys, AnnualYearOf(settings.CurrentYear(), settings.CurrentMonth()));
+    store.Get<WageMonths>().Generate(generated, AnnualYearOf(settings.CurrentYear(), settings.CurrentMonth()));
 }
 
 }  // namespace standin

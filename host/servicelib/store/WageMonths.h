@@ -14,6 +14,7 @@
 // row code once.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/ComPtr.h"
@@ -35,7 +36,7 @@ public:
     const DetailRow* BonusOf(const std::wstring& personKey, const std::wstring& year) const;
     // Gives each of these persons twelve months of plain wage data of `year`
     // (the persons generated for sizes the sample doesn't have).
-    void Generate(const std::vector<std::wstring>& personKeys, int year);
+    void Generate(const std::vector<std::pair<std::wstring, INsrItem*>>& persons, int year);
 
 private:
     void Add(const std::wstring& personKey, ComPtr<DetailRow> row);
