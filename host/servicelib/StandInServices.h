@@ -50,6 +50,15 @@ SERVICELIB_API int __stdcall StandIn_ReadTrace(wchar_t* buffer, int size);
 // "CheckSavePath\t<path>\t0\t<the host's message>",
 // "SetLastSendTime\t<yyyy-mm-dd hh:nn:ss>", "ExecuteFunction\t<code>\t<parameter
 // text>", "PreparePeriod\t<period>\t<function code>".
+// The annual records: "PrepareEdit\t<record key>\t<reserved1>\t<reserved2>"
+// (likewise "PrepareEditEx" and "InitNewRecord"; a record not yet stored has
+// an empty key), "PrintSummaryItems\t<count>\t<record keys, comma
+// separated>", "<PrintWorkPeriodSheet | PrintWageIncomeSheet |
+// PrintExemptIncomeSheet | PrintDeductionSheet | PrintSettlementSheet>\t<record
+// key>\t<person's name>\t<rows the sheet has>\t<the twelve month lengths, comma
+// separated>", "ExportSummaryItems\t<path>\t<count>",
+// "ExportSummaryItem\t<path>\t<record key>\t<sheet>" (the file is written: a
+// TAB-separated UTF-16 text).
 SERVICELIB_API int __stdcall StandIn_ReadCalls(wchar_t* buffer, int size);
 SERVICELIB_API void __stdcall StandIn_ClearRecords();
 // An entry of the service-class registry (numbered service 389).
