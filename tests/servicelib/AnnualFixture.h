@@ -10,8 +10,9 @@ inline std::wstring ValueOf(IBusinessObject* record, const wchar_t* key) {
     VARIANT value;
     VariantInit(&value);
     const HRESULT result = record ? record->GetValueByName(key, &value) : E_POINTER;
-    std::wstring text = SUCCEEDED(result) && value.vt == VT_BSTR ? std::wstring(value.bstrVal, SysStringLen(value.bstrVal))
-                                                                 : L"<" + std::to_wstring(result) + L">";
+    // A failure reads as its code in angle brackets.
+    std::wstring text = L"<" + std::to_wstring(result) + L">";
+    if (SUCCEEDED(result) && value.vt == VT_BSTR) text.assign(value.bstrVal, SysStringLen(value.bstrVal));
     VariantClear(&value);
     return text;
 }
@@ -122,4 +123,6 @@ protected:
     ComPtr<IKESTRALOTaxManager> manager;
 };
 
-inline bool Contains(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
+inline bool Contains(const std::wstring& text, const std::wstring& part) {
+    return text.find(part) != std::wstring::npos;
+}

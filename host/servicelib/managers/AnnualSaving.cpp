@@ -37,7 +37,8 @@ std::wstring RecordFault(const SummaryItem& record) {
         const DetailRow* row = StandInObjectOf<DetailRow>(item.Get());
         if (!row) return L"明细数据不是本服务的年度申报明细。";
         if (row->RowCode().empty()) continue;
-        if (const RowCheck check = CheckRowInputs(*row, CurrentCodes()); check.answer == kCalculateRefused) return check.message;
+        if (const RowCheck check = CheckRowInputs(*row, CurrentCodes()); check.answer == kCalculateRefused)
+            return check.message;
     }
     return {};
 }

@@ -39,7 +39,8 @@ bool MonthlySheet(int sheet) { return sheet == 0 || sheet == 2 || sheet == 3; }
 std::vector<const DetailRow*> SheetRows(const SummaryItem& record, int sheet) {
     std::vector<const DetailRow*> rows;
     for (const ComPtr<IKESTRALOTaxDetailItem>& item : record.Rows().Items())
-        if (const DetailRow* row = StandInObjectOf<DetailRow>(item.Get()); row && !(MonthlySheet(sheet) && IsBonusRow(*row, CurrentCodes())))
+        if (const DetailRow* row = StandInObjectOf<DetailRow>(item.Get());
+            row && !(MonthlySheet(sheet) && IsBonusRow(*row, CurrentCodes())))
             rows.push_back(row);
     return rows;
 }
@@ -82,11 +83,10 @@ std::wstring RecordListText(const std::vector<SummaryItem*>& records) {
                               L"来华时间", L"所得月份", L"收入额", L"应补（退）税额"});
     int number = 0;
     for (const SummaryItem* record : records) {
-        text += Line({std::to_wstring(++number), record->ValueText(L"BBLB"), record->Year(),
-                      record->ValueText(L"XM"), CodeName(CodeListKind::CertType, record->ValueText(L"ZZLX")),
-                      record->ValueText(L"ZZHM"), CodeName(CodeListKind::Country, record->ValueText(L"GJ")),
-                      record->ValueText(L"LHSJ"), record->Period(), record->ValueText(L"SRE"),
-                      record->ValueText(L"YBTSE")});
+        text += Line({std::to_wstring(++number), record->ValueText(L"BBLB"), record->Year(), record->ValueText(L"XM"),
+                      CodeName(CodeListKind::CertType, record->ValueText(L"ZZLX")), record->ValueText(L"ZZHM"),
+                      CodeName(CodeListKind::Country, record->ValueText(L"GJ")), record->ValueText(L"LHSJ"),
+                      record->Period(), record->ValueText(L"SRE"), record->ValueText(L"YBTSE")});
     }
     return text;
 }

@@ -100,11 +100,17 @@ std::wstring IncomeMonthLines() {
 
 class AnnualTaxManager final : public ComObject<IKESTRALOTaxManager> {
 public:
-    HRESULT __stdcall NewSummaryItem(IKESTRALOTaxSummaryItem** record) override { return MakeNew<SummaryItem>(L"NewSummaryItem", record); }
+    HRESULT __stdcall NewSummaryItem(IKESTRALOTaxSummaryItem** record) override {
+        return MakeNew<SummaryItem>(L"NewSummaryItem", record);
+    }
 
-    HRESULT __stdcall NewSummaryItems(IKESTRALOTaxSummaryItems** list) override { return MakeNew<SummaryItems>(L"NewSummaryItems", list); }
+    HRESULT __stdcall NewSummaryItems(IKESTRALOTaxSummaryItems** list) override {
+        return MakeNew<SummaryItems>(L"NewSummaryItems", list);
+    }
 
-    HRESULT __stdcall NewQueryCondition(IKESTRALOQueryCondition** condition) override { return MakeNew<QueryCondition>(L"NewQueryCondition", condition); }
+    HRESULT __stdcall NewQueryCondition(IKESTRALOQueryCondition** condition) override {
+        return MakeNew<QueryCondition>(L"NewQueryCondition", condition);
+    }
 
     HRESULT __stdcall SetMessageSink(IErrorSink* sink) override {
         if (MadeToFail(kManager, L"SetMessageSink")) return E_FAIL;
@@ -154,8 +160,8 @@ public:
             NsrItems* found = InOutList<NsrItems>(persons);
             for (const ComPtr<Person>& person : CurrentStore().Get<Persons>().All())
                 if (person->Eligible() && !having.count(person->Key())) found->Add(person.Get());
-            return Outcome{0, L"共有" + std::to_wstring(found->GetCount()) + L"个纳税人没有" + annualYear +
-                                  L"年度的年度申报数据。", {}};
+            const std::wstring count = std::to_wstring(found->GetCount());
+            return Outcome{0, L"共有" + count + L"个纳税人没有" + annualYear + L"年度的年度申报数据。", {}};
         });
     }
 
@@ -182,9 +188,12 @@ public:
             const std::wstring periodText = Wide(period), kind = Wide(kindCode), yearText = Wide(year);
             int number = 0, month = 0;
             std::wstring fault;
-            if (!person) fault = L"没有选择纳税人。";
-            else if (!values::ParsePeriod(periodText, number, month)) fault = PeriodFault(L"所得月份", periodText);
-            else if (!Codes(CodeListKind::DeclareKind).ByCode(kind)) fault = L"申报种类“" + kind + L"”无效。";
+            if (!person)
+                fault = L"没有选择纳税人。";
+            else if (!values::ParsePeriod(periodText, number, month))
+                fault = PeriodFault(L"所得月份", periodText);
+            else if (!Codes(CodeListKind::DeclareKind).ByCode(kind))
+                fault = L"申报种类“" + kind + L"”无效。";
             else if (!IsYearText(yearText))
                 fault = L"申报年度“" + yearText + L"”不是有效的年度（yyyy）。";
             if (!fault.empty()) return Refuse(fault);
@@ -239,7 +248,8 @@ public:
             if (sheet < 0 || sheet > kExportAllSheets) return Refused(L"表单序号" + std::to_wstring(sheet) + L"无效。");
             if (!WriteUnicodeText(Wide(path), RecordSheetText(*own, sheet)))
                 return Refused(L"无法写入文件“" + Wide(path) + L"”。");
-            CallRecords().Add(L"ExportSummaryItem\t" + Wide(path) + L"\t" + own->Key() + L"\t" + std::to_wstring(sheet));
+            CallRecords().Add(L"ExportSummaryItem\t" + Wide(path) + L"\t" + own->Key() + L"\t" +
+                              std::to_wstring(sheet));
             return Outcome{0, L"导出成功。", {}};
         });
     }
@@ -267,9 +277,13 @@ public:
 
     HRESULT __stdcall GetLastResult(IOperationResult** result) override { return result_.Answer(kManager, result); }
 
-    HRESULT __stdcall NewDetailRow(IKESTRALOTaxDetailItem** row) override { return MakeNew<DetailRow>(L"NewDetailRow", row); }
+    HRESULT __stdcall NewDetailRow(IKESTRALOTaxDetailItem** row) override {
+        return MakeNew<DetailRow>(L"NewDetailRow", row);
+    }
 
-    HRESULT __stdcall NewDetailRows(IKESTRALOTaxDetailItems** rows) override { return MakeNew<DetailRows>(L"NewDetailRows", rows); }
+    HRESULT __stdcall NewDetailRows(IKESTRALOTaxDetailItems** rows) override {
+        return MakeNew<DetailRows>(L"NewDetailRows", rows);
+    }
 
     HRESULT __stdcall GetSYJKBXManager(IWJRSYJKBXManager** manager) override {
         return NotYetOut(result_, L"GetSYJKBXManager", manager);

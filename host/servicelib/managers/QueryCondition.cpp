@@ -50,7 +50,9 @@ HRESULT __stdcall QueryCondition::SetCondName(const wchar_t* name) { return Set(
 HRESULT __stdcall QueryCondition::SetCondCertType(const wchar_t* code) {
     return Set(L"SetCondCertType", certType_, code);
 }
-HRESULT __stdcall QueryCondition::SetCondCertNo(const wchar_t* number) { return Set(L"SetCondCertNo", certNo_, number); }
+HRESULT __stdcall QueryCondition::SetCondCertNo(const wchar_t* number) {
+    return Set(L"SetCondCertNo", certNo_, number);
+}
 HRESULT __stdcall QueryCondition::SetCondCountry(const wchar_t* code) { return Set(L"SetCondCountry", country_, code); }
 HRESULT __stdcall QueryCondition::SetMonthFrom(const wchar_t* month) { return Set(L"SetMonthFrom", monthFrom_, month); }
 HRESULT __stdcall QueryCondition::SetMonthTo(const wchar_t* month) { return Set(L"SetMonthTo", monthTo_, month); }

@@ -16,8 +16,7 @@ const StorePartRegistration<AnnualRecords> registered(22);
 
 std::wstring YearText(const DataTable& table, int row) {
     const std::wstring year = table.Required(row, L"SBND");
-    if (!IsYearText(year))
-        table.Fail(row, L"SBND 列“" + year + L"”不是年度（yyyy）");
+    if (!IsYearText(year)) table.Fail(row, L"SBND 列“" + year + L"”不是年度（yyyy）");
     return year;
 }
 
@@ -49,7 +48,8 @@ void AnnualRecords::LoadRecords(const DataTable& table, Store& store) {
         const std::wstring kind = table.Required(row, L"SBLB");
         if (!codes.Get(CodeListKind::DeclareKind).ByCode(kind)) table.Fail(row, L"申报种类 " + kind + L" 不在代码表中");
         const std::wstring year = YearText(table, row);
-        if (FindOf(person->Key(), kind, year)) table.Fail(row, L"纳税人 " + person->Key() + L" 的同一种类、年度的记录重复");
+        if (FindOf(person->Key(), kind, year))
+            table.Fail(row, L"纳税人 " + person->Key() + L" 的同一种类、年度的记录重复");
         const int yearNumber = std::stoi(year);
 
         auto record = ComPtr<SummaryItem>::Attach(new SummaryItem);

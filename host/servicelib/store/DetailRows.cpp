@@ -26,8 +26,8 @@ ComPtr<Summary> SummaryCopy(const ComPtr<Summary>& source, const ComPtr<Summary>
     ComPtr<Manager> manager;
     ComPtr<Summary> made;
     if (SUCCEEDED((taxes.Get()->*managerOf)(manager.Put())) && manager &&
-        SUCCEEDED(manager->NewInsuranceSummary(recordKey.c_str(), nullptr, month.c_str(), L"", made.Put())) &&
-        made && SUCCEEDED(made->Assign(source.Get())))
+        SUCCEEDED(manager->NewInsuranceSummary(recordKey.c_str(), nullptr, month.c_str(), L"", made.Put())) && made &&
+        SUCCEEDED(made->Assign(source.Get())))
         return made;
     // Without a manager that makes summaries the rows share the one they have.
     return source;
@@ -93,7 +93,9 @@ HRESULT __stdcall DetailRow::GetSDQRSInfo(ISDQRSInfo** info) { return Hand(L"Get
 
 HRESULT __stdcall DetailRow::GetMSSDInfo(IMSSDInfo** info) { return Hand(L"GetMSSDInfo", info, mssd_.Get()); }
 
-HRESULT __stdcall DetailRow::GetSQKCItemInfo(ISQKCItemInfo** info) { return Hand(L"GetSQKCItemInfo", info, sqkc_.Get()); }
+HRESULT __stdcall DetailRow::GetSQKCItemInfo(ISQKCItemInfo** info) {
+    return Hand(L"GetSQKCItemInfo", info, sqkc_.Get());
+}
 
 HRESULT __stdcall DetailRow::GetGRSDInfo(IGRSDInfo** info) { return Hand(L"GetGRSDInfo", info, grsd_.Get()); }
 
@@ -208,9 +210,8 @@ HRESULT __stdcall DetailRows::FindDetailItem(const wchar_t* incomeMonth, const w
     ClearOut(row);
     if (!row) return E_POINTER;
     if (MadeToFail(L"IKESTRALOTaxDetailItems", L"FindDetailItem")) return E_FAIL;
-    return Guarded<HRESULT>(E_FAIL, [&] {
-        return PutInterface<IKESTRALOTaxDetailItem>(row, Find(Wide(incomeMonth), Wide(rowCode)));
-    });
+    return Guarded<HRESULT>(
+        E_FAIL, [&] { return PutInterface<IKESTRALOTaxDetailItem>(row, Find(Wide(incomeMonth), Wide(rowCode))); });
 }
 
 IKESTRALOTaxDetailItem* DetailRows::Find(const std::wstring& month, const std::wstring& code) const {

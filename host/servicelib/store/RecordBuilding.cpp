@@ -53,9 +53,9 @@ ComPtr<SummaryItem> BuildRecord(INsrItem* person, const std::wstring& period, co
     fields.SetText(L"SBND", year);
     fields.SetText(L"SBLB", kindCode);
     fields.SetDate(L"SBQJQ", values::MakeDate(yearNumber, 1, 1));
-    fields.SetDate(L"SBQJZ", toPeriod ? values::MakeDate(periodYear, periodMonth,
-                                                         values::DaysInMonth(periodYear, periodMonth))
-                                      : values::MakeDate(yearNumber, 12, 31));
+    fields.SetDate(L"SBQJZ",
+                   toPeriod ? values::MakeDate(periodYear, periodMonth, values::DaysInMonth(periodYear, periodMonth))
+                            : values::MakeDate(yearNumber, 12, 31));
     fields.SetInteger(L"ZHNS", formula);
     record->ComputeAll(codes);
     return record;

@@ -8,9 +8,9 @@ namespace {
 
 constexpr const wchar_t* kRowColumns[] = {L"MXSDYF", L"SDXM", L"SKFDGD"};
 // What the host computes: never read from the file.
-constexpr const wchar_t* kComputed[] = {L"DYTS", L"JNGZTS", L"JWGZTS", L"JNSD",   L"JWSD",  L"MSSD",  L"SQKCXMHJ",
-                                        L"FYKCBZ", L"SL",   L"SRE",    L"SRE_CJ", L"SSKCS", L"YBTSE", L"YNSE",
-                                        L"YNSSDE"};
+constexpr const wchar_t* kComputed[] = {L"DYTS",   L"JNGZTS",   L"JWGZTS", L"JNSD", L"JWSD",
+                                        L"MSSD",   L"SQKCXMHJ", L"FYKCBZ", L"SL",   L"SRE",
+                                        L"SRE_CJ", L"SSKCS",    L"YBTSE",  L"YNSE", L"YNSSDE"};
 
 bool Among(const std::wstring& column, std::initializer_list<const wchar_t*> names) {
     for (const wchar_t* name : names)

@@ -154,8 +154,7 @@ HRESULT __stdcall SummaryItem::SetValueByName(const wchar_t* name, const VARIANT
         lastFieldError_.clear();
         const std::wstring key = Wide(name);
         const wchar_t* unitKey = nullptr;
-        if (IServiceUnitItem* unit = UnitField(key, &unitKey))
-            return unit->SetValueByName(unitKey, value);
+        if (IServiceUnitItem* unit = UnitField(key, &unitKey)) return unit->SetValueByName(unitKey, value);
         if (IsComputedKey(key)) {
             lastFieldError_ = L"字段[" + key + L"]由系统计算，不能修改";
             return E_INVALIDARG;
@@ -287,8 +286,7 @@ int __stdcall SummaryItem::CalculateTax(IKESTRALOTaxDetailItem* row, BSTR* field
         PutText(message, check.message);
         return check.answer;
     };
-    if (MadeToFail(kRecord, L"CalculateTax"))
-        return answer({kCalculateRefused, L"", MadeFailureText(L"CalculateTax")});
+    if (MadeToFail(kRecord, L"CalculateTax")) return answer({kCalculateRefused, L"", MadeFailureText(L"CalculateTax")});
     return Guarded(kCalculateRefused, [&] {
         DetailRow* work = StandInObjectOf<DetailRow>(row);
         if (!work) return answer({kCalculateRefused, L"", L"不是年度申报的明细数据，无法计算。"});
@@ -389,7 +387,8 @@ std::wstring SummaryItem::PersonKey() const { return PersonText(person_.Get(), &
 
 void SummaryItem::ComputeAll(const CodeTables& codes) {
     for (const ComPtr<IKESTRALOTaxDetailItem>& item : rows_->Items())
-        if (DetailRow* row = StandInObjectOf<DetailRow>(item.Get()); row && !IsBonusRow(*row, codes)) ComputeRow(*row, nullptr, codes);
+        if (DetailRow* row = StandInObjectOf<DetailRow>(item.Get()); row && !IsBonusRow(*row, codes))
+            ComputeRow(*row, nullptr, codes);
     for (const ComPtr<IKESTRALOTaxDetailItem>& item : rows_->Items())
         if (DetailRow* row = StandInObjectOf<DetailRow>(item.Get()); row && IsBonusRow(*row, codes))
             ComputeRow(*row, NormalRowOf(row->IncomeMonth(), codes), codes);

@@ -51,8 +51,8 @@ bool IsYearText(const std::wstring& text);
 // empty for an eligible person.
 std::wstring IneligibleReason(INsrItem* person);
 
-class SummaryItem final : public BusinessObjectOf<Interfaces<IKESTRALOTaxSummaryItem, ITaxItemBase>,
-                                                  Interfaces<IBusinessObject>> {
+class SummaryItem final
+    : public BusinessObjectOf<Interfaces<IKESTRALOTaxSummaryItem, ITaxItemBase>, Interfaces<IBusinessObject>> {
 public:
     // No person, no rows, kServiceUnitCount empty service units.
     SummaryItem();

@@ -148,8 +148,7 @@ const Inputs kMoneyInputs[] = {
     {&DetailRow::Exempt, {L"ZFBT", L"HSBT", L"XYF", L"BQF", L"CCBT", L"TQF", L"YYPXF", L"ZNJYFBT", L"QTFY"}},
     {&DetailRow::Deductions,
      {L"YLBX", L"YLOBX", L"SYBX", L"ZFGJJ", L"YXKCSF", L"QTNJ", L"QTSYJKBX", L"QTSYYLBX", L"QTQTFY"}},
-    {&DetailRow::Settlement,
-     {L"GZFDSE", L"GZFDBL", L"SJJZE", L"ZYKCJZE", L"WDKJZE", L"YKJSE", L"YZJSE"}},
+    {&DetailRow::Settlement, {L"GZFDSE", L"GZFDBL", L"SJJZE", L"ZYKCJZE", L"WDKJZE", L"YKJSE", L"YZJSE"}},
 };
 
 std::wstring CaptionOf(const Fields& fields, const wchar_t* key) {

@@ -65,8 +65,8 @@ void WageMonths::Load(const DataFile& file, Store& store) {
         if (!persons.Find(key)) table.Fail(row, L"没有纳税人 " + key);
         ComPtr<DetailRow> month = ReadDetailRow(table, row, codes);
         if (Find(key, month->IncomeMonth(), month->RowCode()))
-            table.Fail(row, L"纳税人 " + key + L" 的 " + month->IncomeMonth() + L" 所得项目 " + month->RowCode() +
-                                L" 重复");
+            table.Fail(row,
+                       L"纳税人 " + key + L" 的 " + month->IncomeMonth() + L" 所得项目 " + month->RowCode() + L" 重复");
         Add(key, month);
     }
     const std::wstring normalCode = NormalCode(codes);
