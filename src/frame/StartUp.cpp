@@ -47,14 +47,19 @@ bool HandConfigToFactory(const std::wstring& folder, const std::string& configTe
     return false;
 }
 
-// Takes back, when the start-up fails on any path, the service library that
-// this start-up loaded: left loaded, its factory would make the next start-up
-// skip the configuration that was never handed over.
+// Takes back, when the start-up fails on any path, what this start-up got
+// hold of: the service library it loaded, or the entry points it copied from
+// another module's mailbox. Either, left behind, would make the next start-up
+// skip the configuration that this one never handed over.
 class StartUpAttempt {
 public:
-    StartUpAttempt() : ownedBefore_(OwnsServiceLibrary()) {}
+    StartUpAttempt() : ownedBefore_(OwnsServiceLibrary()), hadFactoryBefore_(HasServiceFactory()) {}
     ~StartUpAttempt() {
-        if (succeeded_ || ownedBefore_ || !OwnsServiceLibrary()) return;
+        if (succeeded_) return;
+        const bool loadedHere = !ownedBefore_ && OwnsServiceLibrary();
+        const bool copiedHere = !hadFactoryBefore_ && HasServiceFactory();
+        if (!loadedHere && !copiedHere) return;
+        // A module that doesn't own the library only forgets its copies here.
         Guarded(L"InitSubApp", [] {
             ClearServiceCaches();
             UnloadServiceLibrary();
@@ -66,6 +71,7 @@ public:
 
 private:
     bool ownedBefore_;
+    bool hadFactoryBefore_;
     bool succeeded_ = false;
 };
 
