@@ -75,13 +75,17 @@ private:
     bool succeeded_ = false;
 };
 
+// An unexpected failure of the service start-up is a message record, written
+// only while the host traces; what the user must know of was shown above.
+void TraceRecord(const std::wstring& text) { LogMessage(text); }
+
 }  // namespace
 
 ServiceMechanismState& ServiceMechanism() { return mechanism; }
 
 bool InitServiceLib() {
     LogScope scope(L"InitServiceLib");
-    try {
+    return Guarded(L"InitServiceLib", false, [] {
         if (HasServiceFactory()) return true;
         const std::wstring folder = FromAnsi(HostSubAppPath(kServiceSubApp));
         const std::wstring configPath = folder + L"ServiceConfig.app";
@@ -105,10 +109,7 @@ bool InitServiceLib() {
             return false;
         }
         return HandConfigToFactory(folder, configText);
-    } catch (...) {
-        LogMessage(L"[InitServiceLib]" + CurrentExceptionMessage());
-        return false;
-    }
+    }, TraceRecord);
 }
 
 bool RunInitSubApp() {
