@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr char kServiceSubApp[] = "93";
+constexpr wchar_t kServiceSubApp[] = L"93";
 constexpr wchar_t kProduct[] = L"代扣代缴";
 
 ServiceMechanismState mechanism;
@@ -87,7 +87,7 @@ bool InitServiceLib() {
     LogScope scope(L"InitServiceLib");
     return Guarded(L"InitServiceLib", false, [] {
         if (HasServiceFactory()) return true;
-        const std::wstring folder = FromAnsi(HostSubAppPath(kServiceSubApp));
+        const std::wstring folder = HostSubAppPath(kServiceSubApp);
         const std::wstring configPath = folder + L"ServiceConfig.app";
         if (!FileExists(configPath)) {
             ShowHostMessage(std::wstring(L"初始化服务组件出错，请检查") + kProduct + L"安装环境是否完整。");
@@ -104,7 +104,7 @@ bool InitServiceLib() {
         if (!LoadServiceLibrary(folder + L"ServiceLibrary.dll", &failureShown)) {
             // The loader has told the user already: one message is enough.
             if (failureShown) return false;
-            LogError(FromAnsi(HostSubAppPath(kServiceSubApp)) + L"ServiceLibrary.dll" + L"dll路径有误或者文件不存在");
+            LogError(HostSubAppPath(kServiceSubApp) + L"ServiceLibrary.dll" + L"dll路径有误或者文件不存在");
             ShowHostMessage(std::wstring(L"初始化服务组件失败，请检查") + kProduct + L"是否正确安装！");
             return false;
         }
@@ -119,8 +119,8 @@ bool RunInitSubApp() {
     const bool ready = GuardedScope(L"InitSubApp", false, [] {
         if (!InitServiceLib()) return false;
         GetServiceFactory()->SetBusinessCode(L"GRSDS");
-        std::string text;
-        ExecuteHostFunction(kServiceSubApp, "93100-04-09-00-00", text);
+        std::wstring text;
+        ExecuteHostFunction(kServiceSubApp, L"93100-04-09-00-00", text);
         return true;
     });
     if (ready) attempt.Succeeded();
