@@ -4,6 +4,7 @@
 // "ServiceLibrary.dll" from the path the module loads it from and take these
 // by name.
 #include <windows.h>
+#include <unknwn.h>
 
 #ifdef SERVICELIB_BUILD
 #define SERVICELIB_API extern "C" __declspec(dllexport)
@@ -49,7 +50,24 @@ SERVICELIB_API int __stdcall StandIn_ReadTrace(wchar_t* buffer, int size);
 // reported), and of the smaller services "CheckSavePath\t<path>\t1" or
 // "CheckSavePath\t<path>\t0\t<the host's message>",
 // "SetLastSendTime\t<yyyy-mm-dd hh:nn:ss>", "ExecuteFunction\t<code>\t<parameter
-// text>", "PreparePeriod\t<period>\t<function code>".
+// text>", "PreparePeriod\t<period>\t<function code>"; and what the filing
+// managers carried out (nothing for an operation they refused), reports and
+// batches named by their keys in the sample, several separated by ",":
+// "GenerateDeclareData\t<period>", "SendDeclaration\t<keys>",
+// "FetchFeedback\t<keys>", "VoidDeclaration\t<key>", "StartCorrection\t<key>",
+// "UndoDeclaration\t<key>", "PayTax\t<agreement number>\t<batch keys>",
+// "FetchPaymentFeedback\t<batch keys>" (for the batches handed in) or
+// "FetchPaymentFeedback" (for every payment waiting in the condition's months),
+// "ExportToExcel\t<kind key>\t<path>\t<rows written below the captions>".
+// The annual records: "PrepareEdit\t<record key>\t<reserved1>\t<reserved2>"
+// (likewise "PrepareEditEx" and "InitNewRecord"; a record not yet stored has
+// an empty key), "PrintSummaryItems\t<count>\t<record keys, comma
+// separated>", "<PrintWorkPeriodSheet | PrintWageIncomeSheet |
+// PrintExemptIncomeSheet | PrintDeductionSheet | PrintSettlementSheet>\t<record
+// key>\t<person's name>\t<rows the sheet has>\t<the twelve month lengths, comma
+// separated>", "ExportSummaryItems\t<path>\t<count>",
+// "ExportSummaryItem\t<path>\t<record key>\t<sheet>" (the file is written: a
+// TAB-separated UTF-16 text).
 SERVICELIB_API int __stdcall StandIn_ReadCalls(wchar_t* buffer, int size);
 SERVICELIB_API void __stdcall StandIn_ClearRecords();
 // An entry of the service-class registry (numbered service 389).
@@ -88,9 +106,18 @@ SERVICELIB_API BOOL __stdcall StandIn_SetSetting(const wchar_t* name, const wcha
 // loaded, every CreateService and LoadServiceConfig refuses, and the
 // factory's GetLastErrorText says why.
 SERVICELIB_API BOOL __stdcall StandIn_LoadData(const wchar_t* path);
-// Adds `count` eligible persons to the sample (for sizes it doesn't have);
+// Adds `count` eligible persons to the sample (for sizes it doesn't have),
+// each with twelve months of wage data of the current period's annual
+// declaration year, so that GenerateAnnualData makes a record for each;
 // answers how many persons it holds then, -1 without a sample.
 SERVICELIB_API int __stdcall StandIn_GeneratePersons(int count);
 // Back to a fresh load: no failures, tracing on, no records, no
 // registrations, no queued answers, the default sample loaded anew.
 SERVICELIB_API void __stdcall StandIn_Reset();
+// Keeps a commercial health or tax-deferred pension insurance summary the
+// insurance managers made as the saved one of its person and income month, as
+// the annual tax manager's save does with the summaries of a record's rows: a
+// later LoadInsuranceSummary of that month answers its details (none: the
+// saved ones are forgotten). FALSE for anything else, a summary without a
+// person or a month, more than five details, or no sample loaded.
+SERVICELIB_API BOOL __stdcall StandIn_SaveInsuranceSummary(IUnknown* summary);

@@ -2,10 +2,8 @@
 
 #include "frame/HostBridge.h"
 #include "platform/Application.h"
-#include "platform/AnsiText.h"
 #include "ui/DialogSkin.h"
 #include "ui/FormShadow.h"
-#include "ui/MainThreadForms.h"
 
 namespace {
 
@@ -137,8 +135,6 @@ void Tfrm_CustomDlgNew::WireTitleEvents(Control* part) {
     part->OnMouseDown = [this](Control*, MouseButton, ShiftState, int, int) { pnl_TitileMouseDown(); };
 }
 
-int Tfrm_CustomDlgNew::ShowModal() { return ShowModalOnMainThread(this); }
-
 bool Tfrm_CustomDlgNew::Maximized() const { return hwnd_ && IsZoomed(hwnd_); }
 
 void Tfrm_CustomDlgNew::FormCreate() {
@@ -150,7 +146,7 @@ void Tfrm_CustomDlgNew::FormCreate() {
 
 void Tfrm_CustomDlgNew::ReadDialogHostContext() {
     ReadSharedHostContext();
-    FSkinScheme = FromAnsi(HostText(gsSysSkinScheme));
+    FSkinScheme = HostText(gsSysSkinScheme);
 }
 
 void Tfrm_CustomDlgNew::ApplyDialogSkin() {
@@ -165,8 +161,8 @@ void Tfrm_CustomDlgNew::ApplyDialogSkin() {
     pnl_Titile->SetBackgroundOptions(gclFormTitleBarBackImgStretch() ? options.With(TQuorPicOption::poStretch)
                                                                        : options.Without(TQuorPicOption::poStretch));
     // A skin picture that is missing or unreadable leaves the built-in one.
-    LoadSkinPicture(pnl_Titile->BackgroundPicture(), FromAnsi(HostText(gclFormTitleBarBackImg)), FAppPath);
-    LoadSkinPicture(btn_SysTitile->PngImg(), FromAnsi(HostText(gclFormTitleBarLogImg)), FAppPath);
+    LoadSkinPicture(pnl_Titile->BackgroundPicture(), HostText(gclFormTitleBarBackImg), FAppPath);
+    LoadSkinPicture(btn_SysTitile->PngImg(), HostText(gclFormTitleBarLogImg), FAppPath);
 
     Font title = lblSysTitle->GetFont();
     title.SetColor(gclFormTitleFontColor());

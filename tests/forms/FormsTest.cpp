@@ -5,6 +5,7 @@
 #include "TestControls.h"
 #include "platform/Form.h"
 #include "platform/GdiHandles.h"
+#include "platform/ModuleError.h"
 #include "support/TestSupport.h"
 #include "platform/ModuleWindow.h"
 #include "platform/Timer.h"
@@ -206,6 +207,39 @@ TEST(Closing, FreeOnCloseAfterTheHandlerReturns) {
     EXPECT_TRUE(owner.Components().empty());
 }
 
+static std::vector<std::wstring> reportedFailures;
+
+TEST(Closing, AFormWhoseDestroyHandlerFailsStillTakesItsPartsAndWindowAlong) {
+    SetErrorSink([](const std::wstring& text) { reportedFailures.push_back(text); });
+    const auto failingForm = [](Component* owner) {
+        auto* form = new Form(owner);
+        form->OnDestroy = [](Form*) { throw ModuleError(L"销毁失败"); };
+        form->Create();
+        form->Handle();
+        return form;
+    };
+
+    // Freed by an owner: the failure passes on to it, but not before the
+    // parts and the window are gone while the whole object still exists.
+    Component owner(nullptr);
+    Form* owned = failingForm(&owner);
+    owner.Adopt(std::unique_ptr<Component>(owned));
+    std::vector<std::wstring> freed;
+    owned->Make<Probe>(&freed, L"part");
+    HWND window = owned->Handle();
+    EXPECT_THROW(owned->BeforeDestruction(), ModuleError);
+    EXPECT_EQ(freed, std::vector<std::wstring>{L"part"});
+    EXPECT_FALSE(IsWindow(window));
+
+    // Deleted without one: nothing leaves the destructor; the failure is told.
+    Form* alone = failingForm(nullptr);
+    window = alone->Handle();
+    delete alone;
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(reportedFailures, std::vector<std::wstring>{L"[Form]销毁失败"});
+    SetErrorSink(nullptr);
+}
+
 TEST(Modal, RunsItsOwnLoopUntilAResult) {
     Form form(nullptr);
     form.SetBounds(0, 0, 200, 100);
@@ -224,6 +258,52 @@ TEST(Modal, RunsItsOwnLoopUntilAResult) {
 
     PostToModule([&] { form.Close(); });
     EXPECT_EQ(form.ShowModal(), modal::Cancel);
+}
+
+TEST(Modal, AFormWhoseCloseHandlerRefusesStaysShownAndModal) {
+    HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(owner);
+    Form form(nullptr);
+    form.SetOwnerWindow(owner);
+    form.SetBounds(0, 0, 200, 100);
+    form.Create();
+    int closes = 0;
+    form.OnClose = [&](Form*, CloseAction& action) {
+        if (++closes == 1) action = CloseAction::None;  // the clerk answered Cancel
+    };
+    struct Seen {
+        bool windowShown, visible, modal, ownerEnabled;
+    };
+    std::vector<Seen> seen;
+    Timer timer(nullptr);
+    timer.SetInterval(20);
+    int ticks = 0;
+    timer.OnTimer = [&](Timer* t) {
+        ++ticks;
+        if (ticks == 1 || ticks == 3) {
+            PostMessageW(form.Handle(), WM_CLOSE, 0, 0);
+        } else if (ticks == 2) {
+            seen.push_back({IsWindowVisible(form.Handle()) != FALSE, form.Visible(), form.Modal(),
+                            IsWindowEnabled(owner) != FALSE});
+        } else {
+            t->SetEnabled(false);
+        }
+    };
+    EXPECT_EQ(form.ShowModal(), modal::Cancel);
+    timer.SetEnabled(false);
+    EXPECT_EQ(closes, 2);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].windowShown);
+    EXPECT_TRUE(seen[0].visible);
+    EXPECT_TRUE(seen[0].modal);
+    EXPECT_FALSE(seen[0].ownerEnabled);
+    // Closed at the second try: hidden, no longer modal, the owner usable again.
+    EXPECT_FALSE(IsWindowVisible(form.Handle()));
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.Modal());
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    DestroyWindow(owner);
 }
 
 TEST(Closing, FormClosedDuringAModalLoopOfItsOwnHandlerIsFreedAfterTheHandler) {

@@ -1,26 +1,9 @@
 // The sample employer's data file: what the stand-in does with a file that
 // can't be its sample.
+#include "SampleFile.h"
 #include "StandInFixture.h"
 
 namespace {
-
-std::string SampleBytes() {
-    HANDLE file = CreateFileW((BinDir() + L"SampleEmployer.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("the build put no sample beside the library");
-    std::string bytes(GetFileSize(file, nullptr), '\0');
-    DWORD done = 0;
-    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
-    CloseHandle(file);
-    return bytes;
-}
-
-// The sample with one text replaced; the replaced text must be there.
-std::string WithFault(std::string bytes, const std::string& from, const std::string& to) {
-    const size_t at = bytes.find(from);
-    if (at == std::string::npos) throw std::runtime_error("the sample lacks " + from);
-    return bytes.replace(at, from.size(), to);
-}
 
 using SampleLoad = StandIn;
 
@@ -43,6 +26,30 @@ TEST_F(SampleLoad, EveryFaultStopsTheWholeLoadWithATextThatNamesIt) {
         {"年度申报\tannual", "年度申报\t", L"缺少角色为 annual 的项"},
         {"# The sample employer", "stray\n# The sample employer", L"第1行：第一段之前不能有数据"},
         {"[PaymentHistory]", "[PaymentHistory]\n\xFF", L"不是 UTF-8 文本"},
+        {"P003\t202301\tHK3101202200052", "P099\t202301\tHK3101202200052", L"NSRKEY P099 不是[Persons]中的人员"},
+        {"P003\t202301\tHK3101202200052", "P003\t202313\tHK3101202200052", L"SDYF 列“202313”不是所属期（yyyymm）"},
+        {"P001\t202302\tHK3101202200017", "P001\t202302\t", L"（[HealthPolicies]）：SYSBM 列不能为空"},
+        {"2023-05-20", "2023-02-30", L"（[HealthPolicies]）：BDSXRQ 列“2023-02-30”不是日期（yyyy-mm-dd）"},
+        {"YL31000020210208\t202305", "YL31000020210208\t2023-05", L"（[PensionOtherSources]）：SBKCYF 列“2023-05”不是所属期"},
+        {"58213467\t12000.00", "58213467\t12,000", L"NDBF 列“12,000”不是金额"},
+        {"HK3101202300035\t2023-02-01\t480.00\t40.00\t40.00",
+         "HK3101202300035\t2023-02-01\t480.00\t40.00\t40.00\nP005\t202304\tHK36\t\t0\t0\t0",
+         L"P005 202304 的明细超过5条"},
+        {"NSRKEY\tSDYF\tSYYLZHBH", "NSRKEY\tSDYF\tZHBH", L"（[PensionPolicies]）：缺少列 SYYLZHBH"},
+        {"[HealthOtherSources]", "[HealthOthers]", L"缺少段 [HealthOtherSources]"},
+        {"\tYKJSE\n", "\tYNSE\n", L"（[WageMonths]）：列 YNSE 由系统计算，不能在数据文件中填写"},
+        {"QTSYYLBX\tSKFDFS", "QTSYYLBX\tSKFDXX", L"（[WageMonths]）：未知的列 SKFDXX"},
+        {"P004\t202301\t0101", "P099\t202301\t0101", L"行（[WageMonths]）：没有纳税人 P099"},
+        {"P004\t202302\t0101", "P004\t202301\t0101", L"纳税人 P004 的 202301 所得项目 0101 重复"},
+        {"P004\t202303\t0101", "P004\t202313\t0101", L"MXSDYF 列“202313”不是所属期（yyyymm）"},
+        {"P004\t202301\t0101\t0\t31\t0\t0\t0\t28000", "P004\t202301\t0101\t0\t31\t0\t0\t0\t28,000",
+         L"JNSDJNZF 列“28,000”不是金额"},
+        {"R003\tP008\t202402", "R003\tP001\t202402", L"纳税人 P001 的同一种类、年度的记录重复"},
+        {"R002\tP002\t202403\t01", "R002\tP002\t202403\t03", L"（[AnnualRecords]）：申报种类 03 不在代码表中"},
+        {"R002\tP002", "R001\tP002", L"RECORDKEY R001 重复"},
+        {"R006\t202312\t0101", "R009\t202312\t0101", L"（[AnnualRecordRows]）：没有年度申报记录 R009"},
+        {"R006\t202312\t0101", "R006\t202212\t0101", L"所得月份 202212 不在申报年度 2023 内"},
+        {"R003\t1\t", "R003\t4\t", L"（[AnnualServiceUnits]）：XH 应为 1 到 3"},
     };
     TempDir folder;
     const std::wstring path = folder.Path() + L"Broken.txt";
