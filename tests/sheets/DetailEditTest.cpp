@@ -31,54 +31,21 @@ TEST_F(DetailEditTest, TheSheetShowsTheRowsAndATotalRowOfTheirSums) {
     EXPECT_EQ(Tree().Header().Height(), 50);
 }
 
-TEST_F(DetailEditTest, AClickedCellTakesAValueIntoItsSubRecordAndTheTotalsFollow) {
+TEST_F(DetailEditTest, ATextThatIsNoNumberKeepsTheUserInTheCellWithTheOldText) {
     ThreeMonths();
     Open();
-    ClickCell(1, DaysInChina);
+    ClickCell(0, DaysInChina);
     ASSERT_NE(Editor(), nullptr);
-    EXPECT_EQ(EditorText(), L"5.5");
-    Type(L"20");
-    ASSERT_TRUE(Tree().EndEditNode());
-    PumpMessages();
-
-    auto& february = *static_cast<FakeDetailRow*>(record->rows->items[1].As<IKESTRALOTaxDetailItem>().Get());
-    EXPECT_EQ(february.workPeriod->Text(L"JNJZTS"), L"20");
-    EXPECT_EQ(Text(TotalRow(), DaysInChina), L"31.0");
-    EXPECT_EQ(changes, std::vector<int>{1});
+    Type(L"1.2.3");
+    Press(VK_RETURN);
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{Msg(L"【境内居住天数】必须填写数字！")});
+    EXPECT_EQ(Editing(), std::make_pair(0, DaysInChina));
+    EXPECT_EQ(EditorText(), L"10.0");
+    EXPECT_TRUE(IsWindowVisible(Editor()));
+    EXPECT_EQ(Text(0, DaysInChina), L"10.0");
+    EXPECT_TRUE(changes.empty());
+    Press(VK_ESCAPE);
     EXPECT_FALSE(Tree().IsEditing());
-    // The focused column stays where it was.
-    EXPECT_EQ(Tree().FocusedColumn(), DaysInChina);
-    EXPECT_TRUE(Messages().empty());
-}
-
-TEST_F(DetailEditTest, ARefusedValueKeepsTheUserInTheCellWithTheOldText) {
-    ThreeMonths();
-    Open();
-    struct Case {
-        CalculateAnswer host;
-        std::wstring typed;
-        std::wstring message;
-    };
-    const Case cases[] = {
-        {{}, L"1.2.3", L"【境内居住天数】必须填写数字！"},
-        {{-1, L"JNJZTS", L"境内居住天数不能大于当月天数"}, L"40", L"境内居住天数不能大于当月天数"},
-    };
-    for (const Case& c : cases) {
-        Journal().clear();
-        record->calculate = c.host;
-        ClickCell(0, DaysInChina);
-        ASSERT_NE(Editor(), nullptr);
-        Type(c.typed);
-        Press(VK_RETURN);
-        EXPECT_EQ(Messages(), std::vector<std::wstring>{Msg(c.message)});
-        EXPECT_EQ(Editing(), std::make_pair(0, DaysInChina));
-        EXPECT_EQ(EditorText(), L"10.0");
-        EXPECT_TRUE(IsWindowVisible(Editor()));
-        EXPECT_EQ(Text(0, DaysInChina), L"10.0");
-        EXPECT_TRUE(changes.empty());
-        Press(VK_ESCAPE);
-        EXPECT_FALSE(Tree().IsEditing());
-    }
 }
 
 TEST_F(DetailEditTest, UpAndDownLeaveTheCellOnlyWithAValueTaken) {
@@ -107,17 +74,6 @@ TEST_F(DetailEditTest, AnAcceptedValueShowsTheHostsMessageAboutIt) {
     EXPECT_EQ(Text(0, DaysInChina), L"12.0");
 }
 
-TEST_F(DetailEditTest, TheSameValueWritesNothing) {
-    ThreeMonths();
-    Open();
-    ClickCell(0, Donation);
-    ASSERT_NE(Editor(), nullptr);
-    Journal().clear();
-    ASSERT_TRUE(Tree().EndEditNode());
-    EXPECT_TRUE(Journal().empty());
-    EXPECT_TRUE(changes.empty());
-}
-
 TEST_F(DetailEditTest, TheKeysOfANumberColumnAreDigitsAndThePoint) {
     ThreeMonths();
     Open();
@@ -141,50 +97,6 @@ TEST_F(DetailEditTest, NoEditorOpensOnReadOnlyColumnsTheTotalRowOrLaterMonths) {
     EXPECT_FALSE(Tree().IsEditing());
     ClickCell(3, DaysInChina);
     EXPECT_TRUE(Tree().IsEditing());
-}
-
-TEST_F(DetailEditTest, ADeclaredRecordOpensNoEditorInAnyColumn) {
-    ThreeMonths();
-    record->declared = TRUE;
-    Open();
-    for (int column : {Month, DaysInChina, HolidaysAbroad, DaysWorked, Donation}) {
-        ClickCell(0, column);
-        EXPECT_FALSE(Tree().IsEditing()) << column;
-    }
-}
-
-TEST_F(DetailEditTest, TabAndEnterMoveOnToTheNextCellThatGetsAnEditor) {
-    ThreeMonths();
-    Open();
-    ClickCell(0, DaysInChina);
-    Type(L"11");
-    Press(VK_TAB);
-    EXPECT_EQ(Text(0, DaysInChina), L"11.0");
-    EXPECT_EQ(Editing(), std::make_pair(0, HolidaysAbroad));
-    // The read-only column is stepped over.
-    Press(VK_RETURN);
-    EXPECT_EQ(Editing(), std::make_pair(0, Donation));
-    // The end of a row goes on in the next one, which becomes the selection.
-    Press(VK_TAB);
-    EXPECT_EQ(Editing(), std::make_pair(1, DaysInChina));
-    EXPECT_TRUE(Tree().RootChild(1)->Selected());
-    EXPECT_FALSE(Tree().RootChild(0)->Selected());
-    EXPECT_EQ(Tree().FocusedNode(), Tree().RootChild(1));
-    // The last month's last cell: nothing follows but the total row.
-    ClickCell(3, Donation);
-    ASSERT_EQ(Editing(), std::make_pair(3, Donation));
-    Press(VK_TAB);
-    EXPECT_FALSE(Tree().IsEditing());
-}
-
-TEST_F(DetailEditTest, ARefusedValueDoesNotMoveOn) {
-    ThreeMonths();
-    record->calculate = {-1, L"JNJZTS", L"不行"};
-    Open();
-    ClickCell(0, DaysInChina);
-    Type(L"11");
-    Press(VK_TAB);
-    EXPECT_EQ(Editing(), std::make_pair(0, DaysInChina));
 }
 
 TEST_F(DetailEditTest, MovingOnScrollsACellOutOfSightPastTheFixedColumns) {

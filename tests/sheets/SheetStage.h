@@ -29,13 +29,17 @@ constexpr int DaysInChina = 1;
 constexpr int HolidaysAbroad = 2;
 constexpr int DaysWorked = 3;
 constexpr int Donation = 4;
-// Only when asked: the settlement's tax-burden method, a pick list.
+// Only when asked: the settlement's tax-burden method, a pick list, and the
+// wage income from China paid in China.
 constexpr int Burden = 5;
+constexpr int WageInChina = 6;
 }  // namespace stagecolumns
 
 struct TestSheetOptions {
     bool fixedMonth = false;
     bool burdenColumn = false;
+    // With the burden column before it.
+    bool wageColumn = false;
 };
 
 class TestSheet : public Tfrm_DetailEdit {
@@ -55,7 +59,11 @@ protected:
         AddTestColumn(infos, L"中国境内工作天数|境外公休天数", L"JWGXTS", L"境外公休天数", Integer);
         AddTestColumn(infos, L"当月实际天数", L"JNGZTS", L"当月实际天数", Integer, true, 100);
         AddTestColumn(infos, L"实际捐赠额", L"SJJZE", L"实际捐赠额", Currency);
-        if (options_.burdenColumn) AddTestColumn(infos, L"税款负担方式", L"SKFDFS", L"税款负担方式", Integer, false, 120);
+        if (options_.burdenColumn || options_.wageColumn)
+            AddTestColumn(infos, L"税款负担方式", L"SKFDFS", L"税款负担方式", Integer, false, 120);
+        if (options_.wageColumn)
+            AddTestColumn(infos, L"来源于中国境内所得|境内雇主支付", L"JNSDJNZF", L"境内所得-境内支付", Currency, false,
+                          120);
         ApplyDetailColumns();
     }
     void CreateCellEditor(VirtualTree& tree, TreeNode* node, std::shared_ptr<TreeEditLink>& link,
@@ -92,6 +100,7 @@ protected:
             case stagecolumns::HolidaysAbroad: text = money(RowPart::WorkPeriod, L"JWGXTS", 1); break;
             case stagecolumns::DaysWorked: text = money(RowPart::WorkPeriod, L"JNGZTS", 1); break;
             case stagecolumns::Donation: text = money(RowPart::Settlement, L"SJJZE", 2); break;
+            case stagecolumns::WageInChina: text = money(RowPart::WageIncome, L"JNSDJNZF", 2); break;
             case stagecolumns::Burden: {
                 ComPtr<IFieldRecord> settlement = PartOf(*row.Get(), RowPart::Settlement);
                 BstrOut name;
@@ -112,6 +121,10 @@ class SheetStage : public SheetWorld {
 protected:
     // Rows are added before Open; the sheet reads them when it is made.
     void Open(int width = 600, TestSheetOptions options = {}, bool autoScrollOnFocus = true) {
+        OpenOn(ComPtr<IKESTRALOTaxSummaryItem>(record.Get()), services, width, options, autoScrollOnFocus);
+    }
+    void OpenOn(ComPtr<IKESTRALOTaxSummaryItem> shown, const SheetServices& with, int width = 600,
+                TestSheetOptions options = {}, bool autoScrollOnFocus = true) {
         form_ = std::make_unique<Form>(nullptr);
         form_->SetBorderStyle(BorderStyle::None);
         form_->SetBounds(0, 0, width, 300);
@@ -119,9 +132,8 @@ protected:
         panel_ = form_->Make<TQuorPanel>();
         panel_->SetAlign(Align::Client);
         panel_->SetParent(form_.get());
-        sheet_ = Tfrm_DetailEdit::Create<TestSheet>(options, panel_, ComPtr<IKESTRALOTaxSummaryItem>(record.Get()),
-                                                    std::uint8_t{0}, [this](int n) { changes.push_back(n); }, 0,
-                                                    services);
+        sheet_ = Tfrm_DetailEdit::Create<TestSheet>(options, panel_, std::move(shown), std::uint8_t{0},
+                                                    [this](int n) { changes.push_back(n); }, 0, with);
         sheet_->VSTDetailInfo->options.autoScrollOnFocus = autoScrollOnFocus;
         form_->ShowForm();
         PumpMessages();
@@ -142,7 +154,9 @@ protected:
         Tree().OnGetText(Tree(), Tree().RootChild(row), column, TextType::Normal, text);
         return text;
     }
+    // The row is scrolled into sight first, as the clerk would.
     void ClickCell(unsigned row, int column) {
+        Tree().ScrollIntoView(Tree().RootChild(row));
         const RECT r = Tree().CellRect(Tree().RootChild(row), column);
         const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
         SendMessageW(Tree().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
