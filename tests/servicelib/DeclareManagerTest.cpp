@@ -62,6 +62,7 @@ TEST_F(DeclareReports, TheSampleHoldsEveryStateThePagesActOn) {
         {L"R202403-02-YF", L"申报成功 23 n2 d0f1v1c0u1o0 p0"},    // voidable, undoable, payable
         {L"R202403-02", L"申报成功 23 n1 d0f1v0c1u0o0 p1"},       // paid: corrected, not voided
         {L"R202403-01-CW", L"未申报 00 n0 d0f0v0c0u0o0 p0"},     // no taxpayers
+        {L"R202402-01", L"申报成功 23 n1 d0f1v0c1u1o0 p0"},     // nothing to pay: corrected or undone
         {L"R202402-02", L"申报成功 23 n1 d0f1v0c1u0o0 p5"},
         {L"R202401-02", L"申报成功 23 n1 d0f1v0c1u0o0 p1"},
         {L"R202312-02", L"申报成功 23 n2 d0f1v0c1u1o0 p2"},       // corrected or undone
@@ -98,7 +99,7 @@ TEST_F(DeclareReports, QueriesRefillTheCallersListAndRefuseATextThatIsNoPeriod) 
     ComPtr<IKESTRALODeclareInfos> list;
     ASSERT_EQ(declare->QueryDeclareInfos(list.Put(), 1, 0, -1, -1, -1, 0, L"202402"), 0);
     ASSERT_TRUE(list);
-    EXPECT_EQ(KeysOf(list.Get()), std::vector<std::wstring>{L"R202402-02"});
+    EXPECT_EQ(KeysOf(list.Get()), (std::vector<std::wstring>{L"R202402-01", L"R202402-02"}));
     IKESTRALODeclareInfos* same = list.Get();
     ASSERT_EQ(declare->QueryDeclareInfos(&same, 1, 0, -1, -1, -1, 0, L"202403"), 0);
     EXPECT_EQ(same, list.Get());
@@ -108,7 +109,7 @@ TEST_F(DeclareReports, QueriesRefillTheCallersListAndRefuseATextThatIsNoPeriod) 
     for (const wchar_t* every : {static_cast<const wchar_t*>(nullptr), L"", L"  "}) {
         ComPtr<IKESTRALODeclareInfos> all;
         EXPECT_EQ(declare->QueryDeclareInfos(all.Put(), 1, 0, -1, -1, -1, 0, every), 0);
-        EXPECT_EQ(all->GetCount(), 12);
+        EXPECT_EQ(all->GetCount(), 13);
     }
     for (const wchar_t* bad : {L"2024-03", L"abc", L"202413", L"20240"}) {
         EXPECT_EQ(declare->QueryDeclareInfos(&same, 1, 0, -1, -1, -1, 0, bad), -1) << bad;

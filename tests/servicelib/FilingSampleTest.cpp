@@ -1,7 +1,5 @@
 // The sample's reports, agreements, batches and payments: a fault in any of
 // them stops the whole load with a text that names it.
-#include <algorithm>
-
 #include "SampleFile.h"
 #include "StandInFixture.h"
 #include "contracts/Declaration.h"
@@ -61,9 +59,8 @@ TEST_F(FilingSample, EveryFaultStopsTheWholeLoadWithATextThatNamesItsLine) {
         EXPECT_NE(error.find(L"“Broken.txt”"), std::wstring::npos) << error;
         EXPECT_NE(error.find(fault.expected), std::wstring::npos) << error;
         if (fault.section) {
-            const size_t at = sample.find(fault.from);
-            const int line = 1 + static_cast<int>(std::count(sample.begin(), sample.begin() + at, '\n'));
-            const std::wstring named = L"第" + std::to_wstring(line) + L"行（[" + fault.section + L"]）";
+            const std::wstring named =
+                L"第" + std::to_wstring(LineOf(sample, fault.from)) + L"行（[" + fault.section + L"]）";
             EXPECT_NE(error.find(named), std::wstring::npos) << error << L" / " << named;
         }
         EXPECT_FALSE(Create<IKESTRALODeclareManager>()) << fault.to;
