@@ -1,7 +1,9 @@
-// Whether an annual record is part of a filed declaration follows the
-// declaration reports of its period and kind: what the list page and the
-// editor read of a record after the declaration pages sent, fed back, voided,
-// corrected or undid its report.
+// The annual records as the declaration pages meet them: the records of the
+// current period's report to send, found the way the send checks their
+// persons, and whether a record is part of a filed declaration, which follows
+// the reports of its period and kind: what the list page and the editor read
+// of a record after the declaration pages sent, fed back, voided, corrected or
+// undid its report.
 #include <algorithm>
 #include <functional>
 
@@ -10,7 +12,7 @@
 
 namespace {
 
-class DeclaredRecords : public AnnualTax {
+class ReportRecords : public AnnualTax {
 protected:
     void SetUp() override {
         AnnualTax::SetUp();
@@ -62,9 +64,46 @@ protected:
 
 const std::vector<std::wstring> kCurrentAnnual = {L"R001", L"R002", L"R004", L"R005", L"R006"};
 
+bool Ineligible(INsrItem* person) {
+    return !person->IsOverseasPerson() || person->IsAbnormal() || !person->IsEmployee();
+}
+
 }  // namespace
 
-TEST_F(DeclaredRecords, FeedbackDeclaresThePeriodsRecordsOfTheKindWhichCanThenNotBeDeletedOrChanged) {
+// Before sending, the page asks for each report the records of its kind and
+// period and holds back the send when a person may not be declared: the
+// current period's annual report has such records, as many in all as the
+// report counts taxpayers, none of them declared yet.
+TEST_F(ReportRecords, TheReportToSendHasItsTaxpayersRecordsAndTheIneligibleAmongThem) {
+    ComPtr<IKESTRALODeclareInfos> current;
+    ASSERT_EQ(declare->QueryDeclareInfos(current.Put(), 1, 0, -1, -1, -1, 0, L"202403"), 0);
+    std::vector<std::wstring> sendable, ineligible;
+    for (const auto& report : Elements<IKESTRALODeclareInfo>(current.Get())) {
+        if (!report->CanDeclare()) continue;
+        const std::wstring key = AskText([&](BSTR* t) { return report->GetReportKey(t); }).text;
+        sendable.push_back(key);
+        ComPtr<IKESTRALOQueryCondition> condition;
+        ASSERT_EQ(manager->NewQueryCondition(condition.Put()), S_OK);
+        const std::wstring kind = AskText([&](BSTR* t) { return report->GetKindCode(t); }).text;
+        const std::wstring month = AskText([&](BSTR* t) { return report->GetIncomeMonth(t); }).text;
+        condition->SetCondKindCode(kind.c_str());
+        condition->SetMonthFrom(month.c_str());
+        condition->SetMonthTo(month.c_str());
+        const ComPtr<IKESTRALOTaxSummaryItems> records = Query(condition.Get());
+        EXPECT_EQ(records->GetCount(), report->GetTaxpayerCount()) << key;
+        for (LONG i = 0; i < records->GetCount(); ++i) {
+            const ComPtr<IKESTRALOTaxSummaryItem> record = At(records, i);
+            EXPECT_FALSE(record->IsDeclared()) << KeyOf(record);
+            ComPtr<INsrItem> person;
+            ASSERT_EQ(record->GetNsrItem(person.Put()), S_OK);
+            if (Ineligible(person.Get())) ineligible.push_back(KeyOf(record));
+        }
+    }
+    EXPECT_EQ(sendable, std::vector<std::wstring>{L"R202403-01"});
+    EXPECT_EQ(ineligible, (std::vector<std::wstring>{L"R004", L"R005", L"R006"}));
+}
+
+TEST_F(ReportRecords, FeedbackDeclaresThePeriodsRecordsOfTheKindWhichCanThenNotBeDeletedOrChanged) {
     EXPECT_EQ(DeclaredKeys(), std::vector<std::wstring>{L"R003"});
     ASSERT_EQ(declare->SendDeclaration(Listed(L"R202403-01").Get(), nullptr), 0);
     // Sent is not yet declared: the bureau has not answered.
@@ -85,7 +124,7 @@ TEST_F(DeclaredRecords, FeedbackDeclaresThePeriodsRecordsOfTheKindWhichCanThenNo
 
 // Every way a filed declaration is taken back releases the records of its
 // period and kind, and only those.
-TEST_F(DeclaredRecords, TakingTheDeclarationBackReleasesItsRecords) {
+TEST_F(ReportRecords, TakingTheDeclarationBackReleasesItsRecords) {
     using Step = std::function<void()>;
     const struct {
         const char* name;
