@@ -183,17 +183,17 @@ void Tfrm_KESTRALOView::MakeQueryPanel() {
 
     constexpr int row1 = 10, row2 = 44;
     MakeLabel(pnlQuery, L"申报种类：", 4, row1, 76);
-    cbbSBLB = MakeCombo(pnlQuery, L"cbbSBLB", 82, row1, 140);
-    MakeLabel(pnlQuery, L"姓名：", 226, row1, 56);
-    edtXM = MakeEdit(pnlQuery, L"edtXM", 284, row1, 130);
-    MakeLabel(pnlQuery, L"证照类型：", 418, row1, 76);
-    cbbZZLX = MakeCombo(pnlQuery, L"cbbZZLX", 496, row1, 150);
-    MakeLabel(pnlQuery, L"证照号码：", 650, row1, 76);
-    edtZZHM = MakeEdit(pnlQuery, L"edtZZHM", 728, row1, 150);
+    cbbSBLB = MakeCombo(pnlQuery, L"cbbSBLB", 82, row1, 120);
+    MakeLabel(pnlQuery, L"姓名：", 206, row1, 50);
+    edtXM = MakeEdit(pnlQuery, L"edtXM", 258, row1, 110);
+    MakeLabel(pnlQuery, L"证照类型：", 372, row1, 76);
+    cbbZZLX = MakeCombo(pnlQuery, L"cbbZZLX", 450, row1, 120);
+    MakeLabel(pnlQuery, L"证照号码：", 574, row1, 76);
+    edtZZHM = MakeEdit(pnlQuery, L"edtZZHM", 652, row1, 130);
 
     MakeLabel(pnlQuery, L"国籍(地区)：", 4, row2, 76);
-    cbbGJDQ = MakeCombo(pnlQuery, L"cbbGJDQ", 82, row2, 140);
-    edtGJ = MakeEdit(pnlQuery, L"edtGJ", 82, row2, 140 - kSearchButtonWidth);
+    cbbGJDQ = MakeCombo(pnlQuery, L"cbbGJDQ", 82, row2, 120);
+    edtGJ = MakeEdit(pnlQuery, L"edtGJ", 82, row2, 120 - kSearchButtonWidth);
     edtGJ->OnEnter = [this](Control*) { edtGJEnter(); };
     edtGJ->OnExit = [this](Control*) { edtGJExit(); };
     edtGJ->OnChange = [this](Control*) { edtGJChange(); };
@@ -204,7 +204,7 @@ void Tfrm_KESTRALOView::MakeQueryPanel() {
     };
     pnlSearchGJ = Make<TQuorPanel>();
     pnlSearchGJ->SetName(L"pnlSearchGJ");
-    pnlSearchGJ->SetBounds(82 + 140 - kSearchButtonWidth, row2, kSearchButtonWidth, kFieldHeight);
+    pnlSearchGJ->SetBounds(82 + 120 - kSearchButtonWidth, row2, kSearchButtonWidth, kFieldHeight);
     pnlSearchGJ->SetColor(colors::White);
     pnlSearchGJ->SetParent(pnlQuery);
     img3 = Make<TPNGImageButton>();
@@ -218,14 +218,14 @@ void Tfrm_KESTRALOView::MakeQueryPanel() {
         if (edtGJ->CanFocus()) edtGJ->SetFocus();
     };
 
-    MakeLabel(pnlQuery, L"所得月份：", 226, row2, 76);
-    cbbQSRQ = MakeCombo(pnlQuery, L"cbbQSRQ", 304, row2, 110);
-    MakeLabel(pnlQuery, L"至", 416, row2, 18)->SetAlignment(TextAlign::Center);
-    cbbZZRQ = MakeCombo(pnlQuery, L"cbbZZRQ", 436, row2, 110);
-    btnQry = MakeButton(pnlQuery, L"btnQry", L"查询", 560, row2 - 2, kButtonWidth);
+    MakeLabel(pnlQuery, L"所得月份：", 206, row2, 76);
+    cbbQSRQ = MakeCombo(pnlQuery, L"cbbQSRQ", 284, row2, 104);
+    MakeLabel(pnlQuery, L"至", 390, row2, 18)->SetAlignment(TextAlign::Center);
+    cbbZZRQ = MakeCombo(pnlQuery, L"cbbZZRQ", 410, row2, 104);
+    btnQry = MakeButton(pnlQuery, L"btnQry", L"查询", 526, row2 - 2, kButtonWidth);
     btnQry->SetButtonKind(TModalButtonKind::mbkSearch);
     btnQry->OnClick = [this](Control*) { btnQryClick(); };
-    btnReSet = MakeButton(pnlQuery, L"btnReSet", L"重置", 560 + kButtonWidth + 8, row2 - 2, kButtonWidth);
+    btnReSet = MakeButton(pnlQuery, L"btnReSet", L"重置", 526 + kButtonWidth + 8, row2 - 2, kButtonWidth);
     btnReSet->SetButtonKind(TModalButtonKind::mbkReset);
     btnReSet->OnClick = [this](Control*) { btnReSetClick(); };
 }
