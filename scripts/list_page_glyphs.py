@@ -9,9 +9,8 @@ the drawing.
 import math
 import os
 
-from select_glyphs import png, segment_distance
+from select_glyphs import png, segment_distance, smoothed_pixel
 
-SAMPLES = 4
 GREY = (120, 120, 120)
 ARROW = (150, 150, 150)
 
@@ -39,17 +38,7 @@ def render(sampler, size):
     for py in range(size):
         row = bytearray()
         for px in range(size):
-            hits = []
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    colour = sampler(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES)
-                    if colour is not None:
-                        hits.append(colour)
-            if not hits:
-                row += bytes(4)
-                continue
-            alpha = round(255 * len(hits) / SAMPLES ** 2)
-            row += bytes(round(sum(c[i] for c in hits) / len(hits)) for i in range(3)) + bytes([alpha])
+            row += smoothed_pixel(lambda dx, dy: sampler(px + dx, py + dy))
         rows.append(bytes(row))
     return size, rows
 

@@ -15,6 +15,39 @@ void CheckHost(HRESULT answer, const wchar_t* operation) {
     throw ModuleError(std::wstring(operation) + L" failed (0x" + code + L")");
 }
 
+std::wstring NameInList(ICodeList& list, const std::wstring& code) {
+    BSTR name = nullptr;
+    const HRESULT answer = list.NameOfCode(code.c_str(), &name);
+    std::wstring text = TakenText(name);
+    CheckHost(answer, L"NameOfCode");
+    return text;
+}
+
+std::wstring CodeInList(ICodeList& list, const std::wstring& name) {
+    BSTR code = nullptr;
+    const HRESULT answer = list.CodeOfName(name.c_str(), &code);
+    std::wstring text = TakenText(code);
+    CheckHost(answer, L"CodeOfName");
+    return text;
+}
+
+ComPtr<IKESTRALOTaxSummaryItem> AnnualRecordOf(IUnknown* row) {
+    ComPtr<IKESTRALOTaxSummaryItem> record;
+    if (row) row->QueryInterface(__uuidof(IKESTRALOTaxSummaryItem), record.PutVoid());
+    return record;
+}
+
+ComPtr<INsrItem> PersonOf(IKESTRALOTaxSummaryItem& record) {
+    ComPtr<INsrItem> person;
+    CheckHost(record.GetNsrItem(person.Put()), L"GetNsrItem");
+    return person;
+}
+
+std::wstring KindNameOf(IKESTRALOTaxSummaryItem& record) {
+    const std::wstring code = HostTextOf(record, &IKESTRALOTaxSummaryItem::GetRecordKindCode, L"GetRecordKindCode");
+    return NameInList(*DeclareKindDict().Get(), code);
+}
+
 ComPtr<IErrorSink> HostErrorSink() {
     ComPtr<IErrorSink> sink;
     if (const ComPtr<IUIService> ui = UIService()) ui->GetErrorSink(sink.Put());

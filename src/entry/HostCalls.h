@@ -8,7 +8,9 @@
 
 #include <string>
 
+#include "contracts/AnnualTax.h"
 #include "contracts/BusinessObjects.h"
+#include "contracts/CodeLists.h"
 #include "contracts/ComPtr.h"
 #include "contracts/HostServices.h"
 #include "platform/ModuleError.h"
@@ -39,6 +41,18 @@ ComPtr<I> ItemAs(IItems& list, LONG index) {
     if (!typed) throw ModuleError(L"列表中的对象不是所需的类型。");
     return typed;
 }
+
+// A code list's name of a code and code of a name; what the list doesn't
+// hold gives the empty text the list hands out. A failed call raises.
+std::wstring NameInList(ICodeList& list, const std::wstring& code);
+std::wstring CodeInList(ICodeList& list, const std::wstring& name);
+
+// The row as an annual record; nothing when it is none.
+ComPtr<IKESTRALOTaxSummaryItem> AnnualRecordOf(IUnknown* row);
+// The record's person; nothing while it has none.
+ComPtr<INsrItem> PersonOf(IKESTRALOTaxSummaryItem& record);
+// The name of the record's declaration kind in the kind list.
+std::wstring KindNameOf(IKESTRALOTaxSummaryItem& record);
 
 // The error sink host operations report into (nothing when the service
 // hands none); raises when the message service can't be had.

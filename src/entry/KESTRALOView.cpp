@@ -303,8 +303,10 @@ void Tfrm_KESTRALOView::FormCreate() {
         InitColumns();
         grid_->BuildColumns();
 
-        decisions_.Create();
-        lbl_NY->SetCaption(decisions_.PeriodCaption());
+        // A host that can't give the record list still leaves the period and
+        // the country edit in place.
+        Guarded(L"Tfrm_KESTRALOView.FormCreate", [this] { decisions_.Create(); });
+        Guarded(L"Tfrm_KESTRALOView.FormCreate", [this] { lbl_NY->SetCaption(decisions_.PeriodCaption()); });
         InitCountryEdit();
     });
 }
@@ -363,6 +365,7 @@ void Tfrm_KESTRALOView::InitCountryEdit() {
 }
 
 void Tfrm_KESTRALOView::RefreshGrid() {
+    if (!grid_) return;
     grid_->BeginUpdate();
     grid_->Rows.clear();
     for (const ComPtr<IBusinessObject>& row : decisions_.RecordRows()) grid_->Rows.emplace_back(row.Get());
@@ -376,6 +379,7 @@ void Tfrm_KESTRALOView::RefreshGrid() {
 
 std::vector<IUnknown*> Tfrm_KESTRALOView::SelectedRows() {
     std::vector<IUnknown*> rows;
+    if (!grid_) return rows;
     for (const GridRow& row : grid_->GetSelectedRows()) rows.push_back(row.Get());
     return rows;
 }
@@ -473,6 +477,7 @@ void Tfrm_KESTRALOView::btn_ModifyClick() {
 
 void Tfrm_KESTRALOView::GridDblClick() {
     GuardedScope(L"Tfrm_KESTRALOView.GridDblClick", [this] {
+        if (!grid_) return;
         if (const ComPtr<IKESTRALOTaxSummaryItem> record =
                 ComPtr<IUnknown>(grid_->GetFocusedRow()).As<IKESTRALOTaxSummaryItem>())
             OpenEditor(record.Get(), RecordEditMode::Modify);

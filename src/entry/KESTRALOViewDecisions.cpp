@@ -22,51 +22,16 @@ std::wstring FormatPeriod(const std::wstring& period) {
 
 std::wstring ListText(ICodeList& list) { return HostTextOf(list, &ICodeList::GetListText, L"GetListText"); }
 
-// A code list's answer for a code or a name; a code or name the list doesn't
-// hold gives the empty text the list hands out.
-std::wstring NameIn(ICodeList& list, const std::wstring& code) {
-    BSTR name = nullptr;
-    const HRESULT answer = list.NameOfCode(code.c_str(), &name);
-    std::wstring text = TakenText(name);
-    CheckHost(answer, L"NameOfCode");
-    return text;
-}
-
-std::wstring CodeIn(ICodeList& list, const std::wstring& name) {
-    BSTR code = nullptr;
-    const HRESULT answer = list.CodeOfName(name.c_str(), &code);
-    std::wstring text = TakenText(code);
-    CheckHost(answer, L"CodeOfName");
-    return text;
-}
-
 // "全部" stands for no condition; any other entry for its code.
 std::wstring CodeOrNothing(const ComPtr<ICodeList>& list, const std::wstring& text) {
     const std::wstring trimmed = Trimmed(text);
-    return trimmed == KESTRALOViewDecisions::kAll ? std::wstring() : CodeIn(*list.Get(), trimmed);
+    return trimmed == KESTRALOViewDecisions::kAll ? std::wstring() : CodeInList(*list.Get(), trimmed);
 }
 
 std::wstring FieldText(IBusinessObject& object, const std::wstring& key) {
     VariantHolder value;
     CheckHost(object.GetValueByName(key.c_str(), value.Put()), L"GetValueByName");
     return VariantToText(value.Get());
-}
-
-ComPtr<IKESTRALOTaxSummaryItem> RecordOf(IUnknown* row) {
-    ComPtr<IKESTRALOTaxSummaryItem> record;
-    if (row) row->QueryInterface(__uuidof(IKESTRALOTaxSummaryItem), record.PutVoid());
-    return record;
-}
-
-ComPtr<INsrItem> PersonOf(IKESTRALOTaxSummaryItem& record) {
-    ComPtr<INsrItem> person;
-    CheckHost(record.GetNsrItem(person.Put()), L"GetNsrItem");
-    return person;
-}
-
-std::wstring KindNameOf(IKESTRALOTaxSummaryItem& record) {
-    const std::wstring code = HostTextOf(record, &IKESTRALOTaxSummaryItem::GetRecordKindCode, L"GetRecordKindCode");
-    return NameIn(*DeclareKindDict().Get(), code);
 }
 
 ComPtr<IOperationResult> LastResult(IKESTRALOTaxManager& manager) {
@@ -177,7 +142,7 @@ bool KESTRALOViewDecisions::Query(const QueryFieldTexts& fields) {
     CheckHost(condition_->SetCondCertType(CodeOrNothing(CertTypeDict(), fields.certType).c_str()), L"SetCondCertType");
     CheckHost(condition_->SetCondCertNo(Trimmed(fields.certNo).c_str()), L"SetCondCertNo");
     const std::wstring country = Trimmed(fields.country);
-    const std::wstring countryCode = country == kCountryPlaceholder ? std::wstring() : CodeIn(*CountryDict().Get(), country);
+    const std::wstring countryCode = country == kCountryPlaceholder ? std::wstring() : CodeInList(*CountryDict().Get(), country);
     CheckHost(condition_->SetCondCountry(countryCode.c_str()), L"SetCondCountry");
     const std::wstring from = MonthOfComboText(fields.monthFrom);
     const std::wstring to = MonthOfComboText(fields.monthTo);
@@ -216,7 +181,7 @@ ComPtr<IKESTRALOTaxSummaryItem> KESTRALOViewDecisions::ModifyTarget(const std::v
         ShowHostMessage(kChooseToModify);
         return {};
     }
-    return RecordOf(selected.front());
+    return AnnualRecordOf(selected.front());
 }
 
 void KESTRALOViewDecisions::BoundEmptyMonthsToPeriod() {
@@ -255,7 +220,7 @@ bool KESTRALOViewDecisions::Delete(const std::vector<IUnknown*>& selected) {
     if (!manager || !records_ || !condition_) return false;
     const ComPtr<IKESTRALOTaxSummaryItems> doomed = NewList(*manager.Get());
     for (IUnknown* row : selected) {
-        const ComPtr<IKESTRALOTaxSummaryItem> record = RecordOf(row);
+        const ComPtr<IKESTRALOTaxSummaryItem> record = AnnualRecordOf(row);
         if (!record) continue;
         // One filed record stops the whole delete: nothing goes, not even
         // the records before it.
@@ -327,7 +292,7 @@ std::wstring KESTRALOViewDecisions::GenerationQuestion(int missing) const {
 
 void KESTRALOViewDecisions::CollectIneligible(IKESTRALOTaxSummaryItems& into) const {
     for (const ComPtr<IBusinessObject>& row : RecordRows()) {
-        const ComPtr<IKESTRALOTaxSummaryItem> record = RecordOf(row.Get());
+        const ComPtr<IKESTRALOTaxSummaryItem> record = AnnualRecordOf(row.Get());
         if (!record) continue;
         // A record without a person can't be declared either: it is listed
         // with empty person columns.
@@ -372,16 +337,16 @@ bool KESTRALOViewDecisions::CheckAnnualData(const std::function<bool(IKESTRALOTa
 }
 
 std::wstring KESTRALOViewDecisions::CellText(IUnknown* row, const std::wstring& key, unsigned index) const {
-    const ComPtr<IKESTRALOTaxSummaryItem> record = RecordOf(row);
+    const ComPtr<IKESTRALOTaxSummaryItem> record = AnnualRecordOf(row);
     if (!record || key.empty()) return {};
     if (key == listpage_keys::RowNumber) return std::to_wstring(index + 1);
     if (key == listpage_keys::Kind) return KindNameOf(*record.Get());
     const ComPtr<INsrItem> person = PersonOf(*record.Get());
     if (!person) return {};
     if (!person->HasField(key.c_str())) return FieldText(*record.Get(), key);
-    if (key == listpage_keys::CertType) return NameIn(*CertTypeDict().Get(), FieldText(*person.Get(), key));
+    if (key == listpage_keys::CertType) return NameInList(*CertTypeDict().Get(), FieldText(*person.Get(), key));
     if (key == listpage_keys::Country)
-        return NameIn(*CountryDict().Get(), HostTextOf(*person.Get(), &INsrItem::GetCountryCode, L"GetCountryCode"));
+        return NameInList(*CountryDict().Get(), HostTextOf(*person.Get(), &INsrItem::GetCountryCode, L"GetCountryCode"));
     return FieldText(*person.Get(), key);
 }
 

@@ -11,28 +11,6 @@
 
 namespace {
 
-ComPtr<IKESTRALOTaxSummaryItem> RecordOf(IUnknown* row) {
-    ComPtr<IKESTRALOTaxSummaryItem> record;
-    if (row) row->QueryInterface(__uuidof(IKESTRALOTaxSummaryItem), record.PutVoid());
-    return record;
-}
-
-ComPtr<INsrItem> PersonOf(IKESTRALOTaxSummaryItem& record) {
-    ComPtr<INsrItem> person;
-    CheckHost(record.GetNsrItem(person.Put()), L"GetNsrItem");
-    return person;
-}
-
-std::wstring KindName(IKESTRALOTaxSummaryItem& record) {
-    const std::wstring code = HostTextOf(record, &IKESTRALOTaxSummaryItem::GetRecordKindCode, L"GetRecordKindCode");
-    const ComPtr<ICodeList> kinds = DeclareKindDict();
-    BSTR name = nullptr;
-    const HRESULT answer = kinds->NameOfCode(code.c_str(), &name);
-    std::wstring text = TakenText(name);
-    CheckHost(answer, L"NameOfCode");
-    return text;
-}
-
 std::wstring PersonText(IKESTRALOTaxSummaryItem& record, const std::wstring& key) {
     const ComPtr<INsrItem> person = PersonOf(record);
     if (!person) return {};
@@ -85,11 +63,11 @@ KESTSBErrListDecisions::KESTSBErrListDecisions(ComPtr<IKESTRALOTaxSummaryItems> 
     : records_(std::move(records)) {}
 
 std::wstring KESTSBErrListDecisions::CellText(IUnknown* row, const std::wstring& key) const {
-    const ComPtr<IKESTRALOTaxSummaryItem> record = RecordOf(row);
+    const ComPtr<IKESTRALOTaxSummaryItem> record = AnnualRecordOf(row);
     if (!record) return {};
     if (key == errlist_keys::WorkNo || key == errlist_keys::Name || key == errlist_keys::Reason)
         return PersonText(*record.Get(), key);
-    if (key == errlist_keys::Kind) return KindName(*record.Get());
+    if (key == errlist_keys::Kind) return KindNameOf(*record.Get());
     if (key == errlist_keys::Income) return SettlementSumText(*record.Get(), &IGRSDInfo::GetSRE);
     if (key == errlist_keys::TaxDue) return SettlementSumText(*record.Get(), &IGRSDInfo::GetYBTSE);
     return {};
