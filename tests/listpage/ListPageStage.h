@@ -23,7 +23,8 @@
 extern "C" BOOL __stdcall ShowKESTRALOFill(HWND appHandle, LONG_PTR hostValue, char** paramText);
 
 // Runs `action` on the first dialog of type T that shows in this process, from
-// a thread timer that the dialog's modal loop runs.
+// a thread timer that the dialog's modal loop runs. The newest hand is the
+// one that acts.
 template <class T>
 class ModalHand {
 public:
@@ -33,7 +34,7 @@ public:
     }
     ~ModalHand() {
         KillTimer(nullptr, timer_);
-        current_ = nullptr;
+        if (current_ == this) current_ = nullptr;
     }
     ModalHand(const ModalHand&) = delete;
     ModalHand& operator=(const ModalHand&) = delete;

@@ -3,6 +3,9 @@
 // shows in this process, the hand reads the name it proposes, types the
 // path into its file name box and presses OK, or presses Cancel. It works
 // from a thread timer, which the dialog's own modal loop runs.
+//
+// Paths are best ASCII: Wine writes file names in the Linux locale's
+// character set, which on the test machines has no Chinese.
 #include <windows.h>
 
 #include <optional>
