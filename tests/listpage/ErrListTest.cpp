@@ -72,7 +72,7 @@ TEST_F(ErrList, EachRowShowsThePersonTheKindTheSumsAndTheReason) {
 
 TEST_F(ErrList, ClearDeletesTheUndeclaredRecordsAndSaysHowManyWereKept) {
     const ComPtr<IKESTRALOTaxSummaryItems> records = RecordsOf({L"P008", L"P010"});
-    ModalHand<Tfrm_KESTSBErrList> hand([&](Tfrm_KESTSBErrList& dialog) { dialog.btnClear->Click(); });
+    ModalHand<Tfrm_KESTSBErrList> hand([](Tfrm_KESTSBErrList& dialog) { ClearThenClose(dialog); });
     EXPECT_TRUE(ShowKESTSBErrList(records.Get()));
     EXPECT_EQ(Questions(), std::vector<std::wstring>{KESTSBErrListDecisions::kClearQuestion});
     const std::vector<std::wstring> messages = Messages();

@@ -121,7 +121,7 @@ TEST_F(ListPageShow, AGenerationTheHostRefusesShowsItsResult) {
 
 TEST_F(ListPageShow, ClearingTheListDeletesTheRecordsAndQueriesAgain) {
     services.QueueAnswer(0);
-    ModalHand<Tfrm_KESTSBErrList> hand([](Tfrm_KESTSBErrList& dialog) { dialog.btnClear->Click(); });
+    ModalHand<Tfrm_KESTSBErrList> hand([](Tfrm_KESTSBErrList& dialog) { ClearThenClose(dialog); });
     Tfrm_KESTRALOView& page = OpenPage();
     ASSERT_TRUE(hand.Done());
     EXPECT_EQ(Questions(), (std::vector<std::wstring>{kAskWithCount, KESTSBErrListDecisions::kClearQuestion}));
@@ -147,13 +147,16 @@ TEST_F(ListPageShow, ACheckArrivingWhileOneLetsMessagesThroughIsDropped) {
     services.ClearRecords();
     services.QueueAnswer(0);
     services.QueueAnswer(0);
-    ModalHand<Tfrm_KESTSBErrList> second([](Tfrm_KESTSBErrList& dialog) { dialog.VELSpeedButton1->Click(); });
+    ModalHand<Tfrm_KESTSBErrList> second([](Tfrm_KESTSBErrList& dialog) { dialog.VELSpeedButton1->Click(); },
+                                         true);
     PostMessageW(page.Handle(), WM_CHECKANNUALDATA, 0, 0);
     PostMessageW(page.Handle(), WM_CHECKANNUALDATA, 0, 0);
     PumpMessagesFor(300);
     WaitForChecks(1);
+    PumpMessagesFor(300);
     EXPECT_EQ(Questions().size(), 1u);
     EXPECT_EQ(services.PendingAnswers(), 1);
+    EXPECT_EQ(second.Times(), 1);
 }
 
 TEST_F(ListPageShow, ARecordWithoutAPersonIsListedWithEmptyPersonColumns) {

@@ -22,13 +22,14 @@
 
 extern "C" BOOL __stdcall ShowKESTRALOFill(HWND appHandle, LONG_PTR hostValue, char** paramText);
 
-// Runs `action` on the first dialog of type T that shows in this process, from
-// a thread timer that the dialog's modal loop runs. The newest hand is the
-// one that acts.
+// Runs `action` on the first dialog of type T that shows in this process (on
+// every one with `everyDialog`), from a thread timer that the dialog's modal
+// loop runs. The newest hand is the one that acts.
 template <class T>
 class ModalHand {
 public:
-    explicit ModalHand(std::function<void(T&)> action) : action_(std::move(action)) {
+    explicit ModalHand(std::function<void(T&)> action, bool everyDialog = false)
+        : action_(std::move(action)), everyDialog_(everyDialog) {
         current_ = this;
         timer_ = SetTimer(nullptr, 0, 30, Tick);
     }
@@ -39,6 +40,7 @@ public:
     ModalHand(const ModalHand&) = delete;
     ModalHand& operator=(const ModalHand&) = delete;
     bool Done() const { return done_; }
+    int Times() const { return times_; }
 
 private:
     static BOOL CALLBACK Consider(HWND window, LPARAM data) {
@@ -52,22 +54,32 @@ private:
         return TRUE;
     }
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        if (!current_ || current_->done_ || current_->busy_) return;
+        if (!current_ || (current_->done_ && !current_->everyDialog_) || current_->busy_) return;
         T* dialog = nullptr;
         EnumWindows(Consider, reinterpret_cast<LPARAM>(&dialog));
-        if (!dialog) return;
+        if (!dialog || dialog->ModalResult() != modal::None) return;
         current_->busy_ = true;
         current_->action_(*dialog);
         current_->done_ = true;
+        ++current_->times_;
         current_->busy_ = false;
     }
 
     std::function<void(T&)> action_;
+    bool everyDialog_;
     UINT_PTR timer_ = 0;
     bool done_ = false;
+    int times_ = 0;
     bool busy_ = false;
     static inline ModalHand* current_ = nullptr;
 };
+
+// 清除, and 关闭 when the list is still open after it: a hand never leaves
+// the list showing.
+inline void ClearThenClose(Tfrm_KESTSBErrList& dialog) {
+    dialog.btnClear->Click();
+    if (dialog.ModalResult() == modal::None) dialog.VELSpeedButton1->Click();
+}
 
 // What the check-results list showed when the hand looked.
 struct ShownErrList {
