@@ -73,6 +73,8 @@ void ConfigureHostLibrary(HWND frame, const Arguments& arguments) {
     StandIn_SetText("CurFuncCode", kFuncCode);
     StandIn_SetText("AppPath", ToAnsi(ExeFolder()).c_str());
     StandIn_SetSubApp(kSubAppCode, ToAnsi(FullPath(arguments.module)).c_str(), 0);
+    // The host's skin stretches its title bar picture over a dialog's title.
+    StandIn_SetValue("TitleBarBackImgStretch", TRUE);
 }
 
 class OleSession {

@@ -192,8 +192,8 @@ void Tfrm_KESTRALOView::MakeQueryPanel() {
     edtZZHM = MakeEdit(pnlQuery, L"edtZZHM", 652, row1, 130);
 
     MakeLabel(pnlQuery, L"国籍(地区)：", 4, row2, 76);
-    cbbGJDQ = MakeCombo(pnlQuery, L"cbbGJDQ", 82, row2, 120);
-    edtGJ = MakeEdit(pnlQuery, L"edtGJ", 82, row2, 120 - kSearchButtonWidth);
+    cbbGJDQ = MakeCombo(pnlQuery, L"cbbGJDQ", 82, row2, 160);
+    edtGJ = MakeEdit(pnlQuery, L"edtGJ", 82, row2, 160 - kSearchButtonWidth);
     edtGJ->OnEnter = [this](Control*) { edtGJEnter(); };
     edtGJ->OnExit = [this](Control*) { edtGJExit(); };
     edtGJ->OnChange = [this](Control*) { edtGJChange(); };
@@ -204,7 +204,7 @@ void Tfrm_KESTRALOView::MakeQueryPanel() {
     };
     pnlSearchGJ = Make<TQuorPanel>();
     pnlSearchGJ->SetName(L"pnlSearchGJ");
-    pnlSearchGJ->SetBounds(82 + 120 - kSearchButtonWidth, row2, kSearchButtonWidth, kFieldHeight);
+    pnlSearchGJ->SetBounds(82 + 160 - kSearchButtonWidth, row2, kSearchButtonWidth, kFieldHeight);
     pnlSearchGJ->SetColor(colors::White);
     pnlSearchGJ->SetParent(pnlQuery);
     img3 = Make<TPNGImageButton>();
@@ -218,14 +218,14 @@ void Tfrm_KESTRALOView::MakeQueryPanel() {
         if (edtGJ->CanFocus()) edtGJ->SetFocus();
     };
 
-    MakeLabel(pnlQuery, L"所得月份：", 206, row2, 76);
-    cbbQSRQ = MakeCombo(pnlQuery, L"cbbQSRQ", 284, row2, 104);
-    MakeLabel(pnlQuery, L"至", 390, row2, 18)->SetAlignment(TextAlign::Center);
-    cbbZZRQ = MakeCombo(pnlQuery, L"cbbZZRQ", 410, row2, 104);
-    btnQry = MakeButton(pnlQuery, L"btnQry", L"查询", 526, row2 - 2, kButtonWidth);
+    MakeLabel(pnlQuery, L"所得月份：", 246, row2, 76);
+    cbbQSRQ = MakeCombo(pnlQuery, L"cbbQSRQ", 324, row2, 104);
+    MakeLabel(pnlQuery, L"至", 430, row2, 18)->SetAlignment(TextAlign::Center);
+    cbbZZRQ = MakeCombo(pnlQuery, L"cbbZZRQ", 450, row2, 104);
+    btnQry = MakeButton(pnlQuery, L"btnQry", L"查询", 566, row2 - 2, kButtonWidth);
     btnQry->SetButtonKind(TModalButtonKind::mbkSearch);
     btnQry->OnClick = [this](Control*) { btnQryClick(); };
-    btnReSet = MakeButton(pnlQuery, L"btnReSet", L"重置", 526 + kButtonWidth + 8, row2 - 2, kButtonWidth);
+    btnReSet = MakeButton(pnlQuery, L"btnReSet", L"重置", 566 + kButtonWidth + 8, row2 - 2, kButtonWidth);
     btnReSet->SetButtonKind(TModalButtonKind::mbkReset);
     btnReSet->OnClick = [this](Control*) { btnReSetClick(); };
 }
