@@ -1,6 +1,7 @@
-// StandInHost --module <dll> --subapp <folder> [--screenshot <png>]: loads the
-// module into a host of our own, the way the real host does, and reports what
-// the module did.
+// StandInHost --module <dll> --subapp <folder> [--page <export>]
+// [--screenshot <png>] [--dialog-screenshot <png>]: loads the module into a
+// host of our own, the way the real host does, shows one of its pages (the
+// home page unless told another) and reports what the module did.
 #include <windows.h>
 #include <ole2.h>
 
@@ -24,6 +25,8 @@ struct Arguments {
     std::wstring module;
     std::wstring subAppFolder;  // with a trailing backslash
     std::wstring screenshot;    // empty: no picture
+    std::string page = "ShowFrmView";
+    std::wstring dialogScreenshot;  // empty: the page is shown once only
 };
 
 std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
@@ -36,6 +39,10 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
             parsed.subAppFolder = argv[i + 1];
         else if (name == L"--screenshot")
             parsed.screenshot = argv[i + 1];
+        else if (name == L"--page")
+            parsed.page = ToAnsi(argv[i + 1]);
+        else if (name == L"--dialog-screenshot")
+            parsed.dialogScreenshot = argv[i + 1];
         else
             return std::nullopt;
     }
@@ -66,6 +73,8 @@ void ConfigureHostLibrary(HWND frame, const Arguments& arguments) {
     StandIn_SetText("CurFuncCode", kFuncCode);
     StandIn_SetText("AppPath", ToAnsi(ExeFolder()).c_str());
     StandIn_SetSubApp(kSubAppCode, ToAnsi(FullPath(arguments.module)).c_str(), 0);
+    // The host's skin stretches its title bar picture over a dialog's title.
+    StandIn_SetValue("TitleBarBackImgStretch", TRUE);
 }
 
 class OleSession {
@@ -88,7 +97,11 @@ int Run(const Arguments& arguments) {
     ServiceRecords services(arguments.subAppFolder + L"ServiceLibrary.dll");
 
     DWORD loadError = 0;
-    const auto run = RunModule(arguments.module, frame, {arguments.screenshot}, loadError);
+    ModuleRunOptions options;
+    options.screenshotPath = arguments.screenshot;
+    options.pageExport = arguments.page;
+    options.dialogScreenshotPath = arguments.dialogScreenshot;
+    const auto run = RunModule(arguments.module, frame, options, loadError);
     if (!run) {
         WriteText(STD_ERROR_HANDLE,
                   L"StandInHost: cannot load " + arguments.module + L" (error " + std::to_wstring(loadError) + L")\n");
@@ -106,7 +119,8 @@ int wmain(int argc, wchar_t** argv) {
         const auto arguments = ParseArguments(argc, argv);
         if (!arguments) {
             WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>"
-                                        L" [--screenshot <png path>]\n");
+                                        L" [--page <page export>] [--screenshot <png path>]"
+                                        L" [--dialog-screenshot <png path>]\n");
             return kBadArguments;
         }
         return Run(*arguments);

@@ -1,7 +1,7 @@
 #pragma once
 // One run of the module as the host drives it: load, start the sub-
-// application, ask for the channel, show the home page, close it, stop,
-// unload.
+// application, ask for the channel, show a page (the home page unless told
+// another), close it, stop, unload.
 #include <windows.h>
 
 #include <optional>
@@ -11,16 +11,26 @@
 
 struct ModuleRunOptions {
     std::wstring screenshotPath;  // empty: no picture of the frame
+    // The page export the host calls.
+    std::string pageExport = "ShowFrmView";
+    // Not empty: after the frame's picture the page is shown once more (the
+    // host hides it and shows it again, as when the clerk comes back to it),
+    // and the first dialog the module shows meanwhile is photographed here
+    // and closed.
+    std::wstring dialogScreenshotPath;
 };
 
 struct ModuleRunResult {
     // Nothing where the module does not export the routine.
     std::optional<BOOL> initSubApp;
     std::optional<std::string> channelText;  // system code page
-    std::optional<BOOL> showFrmView;
+    std::string pageExport;
+    std::optional<BOOL> pageShown;
     std::optional<BOOL> freeDllProc;
     std::optional<std::wstring> screenshotWritten;  // the picture's path
     std::wstring screenshotError;                   // why a picture asked for was not written
+    std::optional<std::wstring> dialogScreenshotWritten;
+    std::wstring dialogScreenshotError;
 };
 
 // The host values the host hands with the channel query and the page export.
