@@ -1,6 +1,7 @@
-// StandInHost --module <dll> --subapp <folder> [--screenshot <png>]: loads the
-// module into a host of our own, the way the real host does, and reports what
-// the module did.
+// StandInHost --module <dll> --subapp <folder> [--screenshot <png>]
+// [--data <sample file>]: loads the module into a host of our own, the way the
+// real host does, and reports what the module did. A sample employer that
+// doesn't load stops the run before the module is loaded.
 #include <windows.h>
 #include <ole2.h>
 
@@ -19,11 +20,13 @@ namespace {
 constexpr char kSubAppCode[] = "93";
 constexpr char kFuncCode[] = "93100-04-09-00-00";
 constexpr int kBadArguments = 2;
+constexpr int kNoSample = 3;
 
 struct Arguments {
     std::wstring module;
     std::wstring subAppFolder;  // with a trailing backslash
     std::wstring screenshot;    // empty: no picture
+    std::wstring dataFile;      // empty: the service library's default sample
 };
 
 std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
@@ -36,6 +39,8 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
             parsed.subAppFolder = argv[i + 1];
         else if (name == L"--screenshot")
             parsed.screenshot = argv[i + 1];
+        else if (name == L"--data")
+            parsed.dataFile = argv[i + 1];
         else
             return std::nullopt;
     }
@@ -83,9 +88,15 @@ private:
 
 int Run(const Arguments& arguments) {
     OleSession ole;
+    ServiceRecords services(arguments.subAppFolder + L"ServiceLibrary.dll");
+    // A module run over no sample employer would only show the services'
+    // refusals, so the run stops here with the reason.
+    if (std::wstring error; !services.LoadSample(arguments.dataFile, error)) {
+        WriteText(STD_ERROR_HANDLE, L"StandInHost: " + error + L"\n");
+        return kNoSample;
+    }
     MainFrame frame(GetModuleHandleW(nullptr));
     ConfigureHostLibrary(frame.Window(), arguments);
-    ServiceRecords services(arguments.subAppFolder + L"ServiceLibrary.dll");
 
     DWORD loadError = 0;
     const auto run = RunModule(arguments.module, frame, {arguments.screenshot}, loadError);
@@ -106,7 +117,7 @@ int wmain(int argc, wchar_t** argv) {
         const auto arguments = ParseArguments(argc, argv);
         if (!arguments) {
             WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>"
-                                        L" [--screenshot <png path>]\n");
+                                        L" [--screenshot <png path>] [--data <sample file>]\n");
             return kBadArguments;
         }
         return Run(*arguments);
