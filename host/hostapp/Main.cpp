@@ -1,7 +1,9 @@
 // StandInHost --module <dll> --subapp <folder> [--page <export>]
-// [--screenshot <png>] [--dialog-screenshot <png>]: loads the module into a
-// host of our own, the way the real host does, shows one of its pages (the
-// home page unless told another) and reports what the module did.
+// [--screenshot <png>] [--dialog-screenshot <png>] [--data <sample file>]:
+// loads the module into a host of our own, the way the real host does, shows
+// one of its pages (the home page unless told another) and reports what the
+// module did. A sample employer that doesn't load stops the run before the
+// module is loaded.
 #include <windows.h>
 #include <ole2.h>
 
@@ -20,6 +22,7 @@ namespace {
 constexpr char kSubAppCode[] = "93";
 constexpr char kFuncCode[] = "93100-04-09-00-00";
 constexpr int kBadArguments = 2;
+constexpr int kNoSample = 3;
 
 struct Arguments {
     std::wstring module;
@@ -27,6 +30,7 @@ struct Arguments {
     std::wstring screenshot;    // empty: no picture
     std::string page = "ShowFrmView";
     std::wstring dialogScreenshot;  // empty: the page is shown once only
+    std::wstring dataFile;      // empty: the service library's default sample
 };
 
 std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
@@ -43,6 +47,8 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
             parsed.page = ToAnsi(argv[i + 1]);
         else if (name == L"--dialog-screenshot")
             parsed.dialogScreenshot = argv[i + 1];
+        else if (name == L"--data")
+            parsed.dataFile = argv[i + 1];
         else
             return std::nullopt;
     }
@@ -92,9 +98,15 @@ private:
 
 int Run(const Arguments& arguments) {
     OleSession ole;
+    ServiceRecords services(arguments.subAppFolder + L"ServiceLibrary.dll");
+    // A module run over no sample employer would only show the services'
+    // refusals, so the run stops here with the reason.
+    if (std::wstring error; !services.LoadSample(arguments.dataFile, error)) {
+        WriteText(STD_ERROR_HANDLE, L"StandInHost: " + error + L"\n");
+        return kNoSample;
+    }
     MainFrame frame(GetModuleHandleW(nullptr));
     ConfigureHostLibrary(frame.Window(), arguments);
-    ServiceRecords services(arguments.subAppFolder + L"ServiceLibrary.dll");
 
     DWORD loadError = 0;
     ModuleRunOptions options;
@@ -120,7 +132,7 @@ int wmain(int argc, wchar_t** argv) {
         if (!arguments) {
             WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>"
                                         L" [--page <page export>] [--screenshot <png path>]"
-                                        L" [--dialog-screenshot <png path>]\n");
+                                        L" [--dialog-screenshot <png path>] [--data <sample file>]\n");
             return kBadArguments;
         }
         return Run(*arguments);
