@@ -5,30 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "common/FakeCom.h"
 #include "contracts/BusinessObjects.h"
 #include "contracts/CodeLists.h"
 #include "contracts/HostServices.h"
-
-template <class... I>
-class FakeCom : public I... {
-public:
-    virtual ~FakeCom() = default;
-    ULONG __stdcall AddRef() override { return ++references_; }
-    ULONG __stdcall Release() override { return --references_; }
-    ULONG References() const { return references_; }
-
-protected:
-    template <class J>
-    bool Answer(REFIID id, void** object) {
-        if (id != __uuidof(J)) return false;
-        *object = static_cast<J*>(this);
-        AddRef();
-        return true;
-    }
-
-private:
-    ULONG references_ = 1;
-};
 
 class FakeRecord : public FakeCom<IBusinessObject, ITaxItemBase> {
 public:

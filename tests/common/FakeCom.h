@@ -1,0 +1,32 @@
+#pragma once
+// The counting of a test's own host objects: they live on the test's stack or
+// in its fixture, so a release never frees them; the count tells a test
+// whether the code under test gave back every reference it took.
+#include <unknwn.h>
+
+template <class... I>
+class FakeCom : public I... {
+public:
+    virtual ~FakeCom() = default;
+    ULONG __stdcall AddRef() override { return ++references_; }
+    ULONG __stdcall Release() override { return --references_; }
+    ULONG References() const { return references_; }
+
+protected:
+    template <class J>
+    bool Answer(REFIID id, void** object) {
+        if (id != __uuidof(J)) return false;
+        *object = static_cast<J*>(this);
+        AddRef();
+        return true;
+    }
+    // S_OK with the first of `J` that `id` names, else E_NOINTERFACE and nothing.
+    template <class... J>
+    HRESULT AnswerAny(REFIID id, void** object) {
+        *object = nullptr;
+        return (Answer<J>(id, object) || ...) ? S_OK : E_NOINTERFACE;
+    }
+
+private:
+    ULONG references_ = 1;
+};
