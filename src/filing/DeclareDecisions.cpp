@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "entry/AnnualRecordRules.h"
 #include "filing/DeclareResultReports.h"
 #include "filing/HostTexts.h"
 #include "frame/GuardedScope.h"
@@ -129,7 +130,7 @@ std::pair<DATE, DATE> DeclarePeriodOf(IKESTRALODeclareInfo& info) {
 bool PersonIneligible(IKESTRALOTaxSummaryItem& record) {
     ComPtr<INsrItem> person;
     if (FAILED(record.GetNsrItem(person.Put())) || !person) return true;
-    return !person->IsOverseasPerson() || person->IsAbnormal() || !person->IsEmployee();
+    return !IsEligiblePerson(*person.Get());
 }
 
 }  // namespace
