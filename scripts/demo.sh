@@ -2,7 +2,7 @@
 # The demo command: installs what is missing, builds, and runs the stand-in
 # host, which loads the module, starts it, asks the channel query, shows the
 # home page and takes a picture of it, unloads the module and prints what it
-# saw.
+# saw; then once more with the declaration page, photographed after a send.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 "$root/scripts/setup.sh"
@@ -25,6 +25,15 @@ rm -f "$build/home-view.png"
 "$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
     --subapp "$(winpath "$demo")\\" --screenshot "$(winpath "$build")\\home-view.png"
 if [ -f "$build/home-view.png" ]; then echo "screenshot: $build/home-view.png"; fi
+
+# The declaration page on the sample period: a press on "发送申报" (Wine takes
+# the arguments in ASCII, so the caption goes as escapes), then the page while
+# its countdown runs.
+rm -f "$build/declare-page.png"
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\" --page ShowKESTRALODeclare --press '\u53d1\u9001\u7533\u62a5' \
+    --screenshot "$(winpath "$build")\\declare-page.png"
+if [ -f "$build/declare-page.png" ]; then echo "screenshot: $build/declare-page.png"; fi
 
 # The control gallery: every control of the module in its states.
 rm -f "$build/control-gallery.png"

@@ -1,9 +1,11 @@
-// StandInHost --module <dll> --subapp <folder> [--screenshot <png>]: loads the
+// StandInHost --module <dll> --subapp <folder> [--screenshot <png>]
+//             [--page <page export> [--press <button caption>]]: loads the
 // module into a host of our own, the way the real host does, and reports what
 // the module did.
 #include <windows.h>
 #include <ole2.h>
 
+#include <cwchar>
 #include <exception>
 #include <optional>
 #include <string>
@@ -24,7 +26,24 @@ struct Arguments {
     std::wstring module;
     std::wstring subAppFolder;  // with a trailing backslash
     std::wstring screenshot;    // empty: no picture
+    std::wstring page;          // a page export shown after the home page
+    std::wstring press;         // a button of that page pressed before the picture
 };
+
+// Wine hands a program's arguments over in ASCII only when no Linux locale
+// is installed, so a caption comes with "\uXXXX" for each other character.
+std::wstring Unescaped(const std::wstring& text) {
+    std::wstring out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\\' && i + 5 < text.size() && text[i + 1] == L'u') {
+            out += static_cast<wchar_t>(std::wcstoul(text.substr(i + 2, 4).c_str(), nullptr, 16));
+            i += 5;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
     Arguments parsed;
@@ -36,6 +55,10 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
             parsed.subAppFolder = argv[i + 1];
         else if (name == L"--screenshot")
             parsed.screenshot = argv[i + 1];
+        else if (name == L"--page")
+            parsed.page = argv[i + 1];
+        else if (name == L"--press")
+            parsed.press = Unescaped(argv[i + 1]);
         else
             return std::nullopt;
     }
@@ -88,7 +111,8 @@ int Run(const Arguments& arguments) {
     ServiceRecords services(arguments.subAppFolder + L"ServiceLibrary.dll");
 
     DWORD loadError = 0;
-    const auto run = RunModule(arguments.module, frame, {arguments.screenshot}, loadError);
+    const auto run =
+        RunModule(arguments.module, frame, {arguments.screenshot, arguments.page, arguments.press}, loadError);
     if (!run) {
         WriteText(STD_ERROR_HANDLE,
                   L"StandInHost: cannot load " + arguments.module + L" (error " + std::to_wstring(loadError) + L")\n");
@@ -106,7 +130,8 @@ int wmain(int argc, wchar_t** argv) {
         const auto arguments = ParseArguments(argc, argv);
         if (!arguments) {
             WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>"
-                                        L" [--screenshot <png path>]\n");
+                                        L" [--screenshot <png path>]"
+                                        L" [--page <page export> [--press <button caption, \\uXXXX for non-ASCII>]]\n");
             return kBadArguments;
         }
         return Run(*arguments);

@@ -16,6 +16,9 @@ constexpr DWORD kPumpMilliseconds = 300;
 // and for it to paint before anyone looks at it.
 constexpr DWORD kPageShowMilliseconds = 700;
 constexpr DWORD kPageCloseMilliseconds = 300;
+// After a press the page's timers run for a while before the picture: a
+// countdown then shows a few seconds gone.
+constexpr DWORD kAfterPressMilliseconds = 2300;
 
 class LoadedModule {
 public:
@@ -62,6 +65,45 @@ std::optional<BOOL> ShowHomePage(ShowPageProc show, HWND appWindow) {
     return shown;
 }
 
+std::optional<BOOL> ShowPage(ShowPageProc show, HWND appWindow) {
+    if (!show) return std::nullopt;
+    std::vector<char> buffer(kParamBufferSize, '\0');
+    char* text = buffer.data();
+    const BOOL shown = show(appWindow, kPageHostValue, &text);
+    PumpMessagesFor(kPageShowMilliseconds);
+    return shown;
+}
+
+struct CaptionSearch {
+    const std::wstring* caption;
+    HWND found;
+};
+
+BOOL CALLBACK MatchCaption(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<CaptionSearch*>(param);
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    // The last match wins: the page shown last lies on top.
+    if (IsWindowVisible(window) && IsWindowEnabled(window) && *search->caption == text) search->found = window;
+    return TRUE;
+}
+
+// A press in the middle of the window that carries the caption, as the
+// user's hand makes it: nothing of the page is known but what it shows.
+bool PressButton(HWND frame, const std::wstring& caption) {
+    CaptionSearch search{&caption, nullptr};
+    EnumChildWindows(frame, MatchCaption, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) return false;
+    RECT r{};
+    GetClientRect(search.found, &r);
+    const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+    SendMessageW(search.found, WM_MOUSEMOVE, 0, middle);
+    SendMessageW(search.found, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageW(search.found, WM_LBUTTONUP, 0, middle);
+    PumpMessagesFor(kAfterPressMilliseconds);
+    return true;
+}
+
 void TakeScreenshot(HWND frame, const std::wstring& path, ModuleRunResult& result) {
     if (path.empty()) return;
     std::wstring error;
@@ -95,6 +137,11 @@ std::optional<ModuleRunResult> RunModule(const std::wstring& modulePath, MainFra
         result.channelText =
             AskChannel(module.Entry<ShowKESTRALOChannelProc>("ShowKESTRALOChannel"), frame.Window());
         result.showFrmView = ShowHomePage(module.Entry<ShowPageProc>("ShowFrmView"), frame.Window());
+        if (!options.pageExport.empty()) {
+            const std::string name(options.pageExport.begin(), options.pageExport.end());
+            result.pageShown = ShowPage(module.Entry<ShowPageProc>(name.c_str()), frame.Window());
+        }
+        if (!options.pressCaption.empty()) result.pressed = PressButton(frame.Window(), options.pressCaption);
         TakeScreenshot(frame.Window(), options.screenshotPath, result);
         CloseOpenPages(frame);
         if (auto freeProc = module.Entry<FreeDLLProcProc>("FreeDLLProc")) result.freeDllProc = freeProc(0, 0);

@@ -95,6 +95,8 @@ std::wstring FormatReport(const ReportInput& input) {
     out += L"channel text: " +
            (input.run.channelText ? FromAnsi(*input.run.channelText) : std::wstring(L"(not exported)")) + L"\n";
     out += L"ShowFrmView: " + Answer(input.run.showFrmView) + L"\n";
+    if (input.run.pageShown) out += L"further page: " + Answer(input.run.pageShown) + L"\n";
+    if (input.run.pressed) out += L"button pressed: " + YesNo(*input.run.pressed) + L"\n";
     out += L"screenshot: " + Screenshot(input.run) + L"\n";
     out += L"FreeDLLProc: " + Answer(input.run.freeDllProc) + L"\n";
     Section(out, L"messages shown to the user", Fields(input.hostLog, L"InfoMsgBox"));

@@ -49,6 +49,19 @@ void FillCell(Canvas& canvas, const RECT& rect, Color color) {
     canvas.FillRect(rect);
 }
 
+// The select-all box lies over the grid's header, a window too: it goes on
+// top whenever its window is made, whichever of the two is made later.
+class SelectAllBox final : public TVELCheckBox {
+public:
+    using TVELCheckBox::TVELCheckBox;
+
+protected:
+    void HandleCreated() override {
+        TVELCheckBox::HandleCreated();
+        SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+};
+
 // The check-results list of the annual entry screens.
 void ShowCheckResultsList(IKESTRALOTaxSummaryItems* records) { (void)records; }
 
@@ -196,12 +209,11 @@ void TfrmKESTRALODeclare::BuildGrid() {
     VSTSBFKGrid->SetParent(pnlVST);
     HookGrid();
 
-    chkSelAllSBFK = Make<TVELCheckBox>();
+    chkSelAllSBFK = Make<SelectAllBox>();
     chkSelAllSBFK->SetName(L"chkSelAllSBFK");
     chkSelAllSBFK->SetBounds(3, 9, 15, 17);
     chkSelAllSBFK->SetHookColor(kGreen);
     chkSelAllSBFK->SetParent(pnlVST);
-    chkSelAllSBFK->BringToFront();
     chkSelAllSBFK->OnClick = [this](Control*) { chkSelAllSBFKClick(); };
 }
 
