@@ -4,6 +4,7 @@
 // "ServiceLibrary.dll" from the path the module loads it from and take these
 // by name.
 #include <windows.h>
+#include <unknwn.h>
 
 #ifdef SERVICELIB_BUILD
 #define SERVICELIB_API extern "C" __declspec(dllexport)
@@ -94,3 +95,10 @@ SERVICELIB_API int __stdcall StandIn_GeneratePersons(int count);
 // Back to a fresh load: no failures, tracing on, no records, no
 // registrations, no queued answers, the default sample loaded anew.
 SERVICELIB_API void __stdcall StandIn_Reset();
+// Keeps a commercial health or tax-deferred pension insurance summary the
+// insurance managers made as the saved one of its person and income month, as
+// the annual tax manager's save does with the summaries of a record's rows: a
+// later LoadInsuranceSummary of that month answers its details (none: the
+// saved ones are forgotten). FALSE for anything else, a summary without a
+// person or a month, more than five details, or no sample loaded.
+SERVICELIB_API BOOL __stdcall StandIn_SaveInsuranceSummary(IUnknown* summary);

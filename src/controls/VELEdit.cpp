@@ -135,18 +135,15 @@ void TVELEdit::KeyPress(wchar_t& key) {
         return;
     }
     if (!IsNumberStyle(inputStyle_)) return;
-    if (key == 0x16) {
-        PasteNumber();
-        key = 0;
-        return;
-    }
+    // Ctrl+C, Ctrl+V and Ctrl+X come as control characters and go with the
+    // others the rule refuses: the clipboard shortcuts do nothing here.
     if (!AcceptsTypedChar(Text(), key)) key = 0;
 }
 
 void TVELEdit::KeyDown(WORD& key, ShiftState shift) {
     CustomEdit::KeyDown(key, shift);
     // Shift+Insert pastes in the class's own key handling; it must pass the
-    // number rule like Ctrl+V.
+    // number rule like typed characters.
     if (key == VK_INSERT && shift.shift && !shift.ctrl && IsNumberStyle(inputStyle_)) {
         PasteNumber();
         key = 0;

@@ -52,7 +52,8 @@ LONG ServiceClassOf(const std::wstring& serviceName, BSTR* error) {
 extern "C" {
 
 BOOL __stdcall InitSubApp(int, int) {
-    return GuardedScope(L"InitSubApp", FALSE, [] { return RunInitSubApp() ? TRUE : FALSE; });
+    // The start-up keeps its own enter and leave records and failure log.
+    return Guarded(L"InitSubApp", FALSE, [] { return RunInitSubApp() ? TRUE : FALSE; });
 }
 
 BOOL __stdcall FreeDLLProc(int, int) {

@@ -3,6 +3,7 @@
 #include "platform/AnsiText.h"
 #include "frame/DateText.h"
 #include "frame/FileText.h"
+#include "frame/GuardedScope.h"
 #include "frame/HostBridge.h"
 #include "frame/Logging.h"
 #include "platform/ModuleError.h"
@@ -105,13 +106,18 @@ bool InitServiceLib() {
 }
 
 bool RunInitSubApp() {
+    // Made first, so that it goes last: the failure and the leave record are
+    // written while the library the log goes through is still loaded.
     StartUpAttempt attempt;
-    if (!InitServiceLib()) return false;
-    GetServiceFactory()->SetBusinessCode(L"GRSDS");
-    std::string text;
-    ExecuteHostFunction(kServiceSubApp, "93100-04-09-00-00", text);
-    attempt.Succeeded();
-    return true;
+    const bool ready = GuardedScope(L"InitSubApp", false, [] {
+        if (!InitServiceLib()) return false;
+        GetServiceFactory()->SetBusinessCode(L"GRSDS");
+        std::string text;
+        ExecuteHostFunction(kServiceSubApp, "93100-04-09-00-00", text);
+        return true;
+    });
+    if (ready) attempt.Succeeded();
+    return ready;
 }
 
 std::wstring ChannelParamText(const std::wstring& text) {
@@ -127,16 +133,21 @@ void ModuleInitialize() {
 }
 
 void ModuleUnload() {
+    // Each step on its own: one that fails must not leave the later ones
+    // undone, or the host frees the library under windows, classes and
+    // threads that still point into it.
+    constexpr const wchar_t* routine = L"FreeDLLProc";
+    const auto step = [routine](auto&& work) { Guarded(routine, work); };
     // Pages first: their destroy handlers still talk to the host and log
     // through the service library.
-    App().FreeForms();
-    DestroyModuleWindow();
-    PopupMenu::UnregisterMenuWindowClass();
-    DestroyHintWindow();
-    UnregisterKestralWindowClasses();
-    ShutdownGdiPlus();
-    ClearServiceCaches();
-    UnloadServiceLibrary();
+    App().FreeForms(routine);
+    step(DestroyModuleWindow);
+    step(PopupMenu::UnregisterMenuWindowClass);
+    step(DestroyHintWindow);
+    step(UnregisterKestralWindowClasses);
+    step(ShutdownGdiPlus);
+    step([] { ClearServiceCaches(); });
+    step(UnloadServiceLibrary);
 }
 
 void ModuleDetach() {

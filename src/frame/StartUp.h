@@ -9,10 +9,12 @@
 // Finds or loads the shared service library and hands it the configuration.
 // Shows the user what went wrong and answers false on failure.
 bool InitServiceLib();
-// InitServiceLib, then the business code and the host's start-up function.
-// A start-up that fails unloads the service library it loaded itself, so that
-// the next call runs the whole start-up again instead of finding a factory
-// that never got its configuration.
+// InitServiceLib, then the business code and the host's start-up function,
+// between the enter and leave records of "InitSubApp"; a failure is logged
+// as "[InitSubApp]message". A start-up that fails unloads the service library
+// it loaded itself, after those records, so that the next call runs the whole
+// start-up again instead of finding a factory that never got its
+// configuration.
 bool RunInitSubApp();
 
 // The caller's parameter text with "ChannelCanVisible" set from the host.

@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/Guarded.h"
+
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace {
@@ -8,6 +10,15 @@ Application* currentApplication = &theApplication;
 }  // namespace
 
 Application& App() { return theApplication; }
+
+void Application::FreeForms(const wchar_t* routine) {
+    // FreeComponent forgets the page before its handlers run, so a page that
+    // fails is never met twice.
+    while (!Components().empty()) {
+        Component* newest = Components().back();
+        Guarded(routine, [&] { FreeComponent(newest); });
+    }
+}
 
 Application* Application::Current() { return currentApplication; }
 void Application::SetCurrent(Application* application) { currentApplication = application; }

@@ -9,8 +9,10 @@
 class Application : public Component {
 public:
     Application() : Component(nullptr) {}
-    // At unload: frees every page still open, newest first.
-    void FreeForms() { FreeOwnedComponents(); }
+    // At unload: frees every page still open, newest first. A page whose
+    // destroy handlers fail is freed all the same, and so are the pages
+    // after it; each failure is reported as "[routine]message".
+    void FreeForms(const wchar_t* routine = L"FreeForms");
 
     HWND Handle() const { return handle_; }
     void SetHandle(HWND handle) { handle_ = handle; }

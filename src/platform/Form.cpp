@@ -1,8 +1,10 @@
 #include "platform/Form.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/Application.h"
+#include "platform/Guarded.h"
 #include "platform/ModuleError.h"
 #include "platform/ModuleWindow.h"
 
@@ -30,7 +32,8 @@ Form::Form(Component* owner) : WinControl(owner) {
 }
 
 Form::~Form() {
-    if (!destroying_) BeforeDestruction();
+    // Nothing leaves a destructor: a failing destroy handler is reported.
+    if (!destroying_) Guarded(L"Form", [this] { BeforeDestruction(); });
 }
 
 void Form::Create() {
@@ -63,15 +66,28 @@ void Form::BeforeDestruction() {
     // Freed while shown modally: the loop ends with the window; the close
     // handlers do not run again for a form that is already going.
     modal_ = false;
-    if (created_) DoDestroy();
-    FreeOwnedComponents();
+    // Whatever the destroy handlers or the parts raise, the rest still runs
+    // and the window goes with the form: left behind, it would hold the
+    // address of a freed object, and after unload of freed code. The first
+    // failure passes on once all is done.
+    std::exception_ptr failure;
+    const auto step = [&failure](auto&& work) {
+        try {
+            work();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    };
+    if (created_) step([this] { DoDestroy(); });
+    step([this] { FreeOwnedComponents(); });
     if (hwnd_) {
-        HandleDestroying();
+        step([this] { HandleDestroying(); });
         HWND hwnd = hwnd_;
         SetWindowLongPtrW(hwnd, 0, 0);
         hwnd_ = nullptr;
         DestroyWindow(hwnd);
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void Form::FillCreateParams(CreateParams& params) {

@@ -42,8 +42,10 @@ public:
     // Makes the form visible (OnShow fires when it appears).
     void ShowForm();
     // Shows the form modally and answers its modal result. The loop is the
-    // form's own, so it works whatever message loop the host runs.
-    int ShowModal();
+    // form's own, so it works whatever message loop the host runs. Virtual:
+    // a form that must show on another thread than its caller's forwards
+    // there, whatever the type it is called through.
+    virtual int ShowModal();
     bool Modal() const { return modal_; }
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int result) { modalResult_ = result; }

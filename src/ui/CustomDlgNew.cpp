@@ -5,7 +5,6 @@
 #include "platform/AnsiText.h"
 #include "ui/DialogSkin.h"
 #include "ui/FormShadow.h"
-#include "ui/MainThreadForms.h"
 
 namespace {
 
@@ -136,8 +135,6 @@ void Tfrm_CustomDlgNew::WireTitleEvents(Control* part) {
     part->OnDblClick = [this](Control*) { sbtn_MaxClick(); };
     part->OnMouseDown = [this](Control*, MouseButton, ShiftState, int, int) { pnl_TitileMouseDown(); };
 }
-
-int Tfrm_CustomDlgNew::ShowModal() { return ShowModalOnMainThread(this); }
 
 bool Tfrm_CustomDlgNew::Maximized() const { return hwnd_ && IsZoomed(hwnd_); }
 

@@ -33,9 +33,6 @@ class Tfrm_CustomDlgNew : public ModuleForm, public HostContext {
 public:
     explicit Tfrm_CustomDlgNew(Component* owner);
 
-    // The modal show on the main thread (from another thread through it);
-    // answers the modal result.
-    int ShowModal();
     virtual void ApplyDialogSkin();
     bool Maximized() const;
 

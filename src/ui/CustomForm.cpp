@@ -3,7 +3,6 @@
 #include "contracts/PageDestroyedText.h"
 #include "frame/HostBridge.h"
 #include "platform/AnsiText.h"
-#include "ui/MainThreadForms.h"
 
 Tfrm_Custom::Tfrm_Custom(Component* owner) : ModuleForm(owner) {}
 
@@ -45,8 +44,6 @@ ModulePageForm* Tfrm_Custom::HostIdentity() {
     identity_.window = Handle();
     return &identity_;
 }
-
-int Tfrm_Custom::ShowModal() { return ShowModalOnMainThread(this); }
 
 void Tfrm_Custom::Resized() {
     Form::Resized();

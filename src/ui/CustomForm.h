@@ -29,10 +29,6 @@ public:
     // the same address.
     ModulePageForm* HostIdentity();
 
-    // The modal show on the main thread (from another thread through it);
-    // answers the modal result.
-    int ShowModal();
-
     virtual void ApplySkin();
     virtual void HostNotify() {}
     void AttachHostPage(HostPageObject* page) { FHostPage = page; }

@@ -7,9 +7,10 @@
 
 namespace {
 
-// What our routines answer to 0x556 once they have run. A frame that did not
-// run the routine answers something else (a window that ignores the message
-// answers 0), and the step then counts as not done.
+// What our routines answer to 0x556 once they have run. Whether a step ran
+// is told by the step itself, never by the answer: a frame that runs the
+// routine may answer what it likes, and one that does not run it (a window
+// that ignores the message answers 0) leaves the step not done.
 constexpr LONG kStepRan = 0x556;
 
 struct CreateStep {
@@ -50,7 +51,8 @@ void Create(CreateStep& step) {
 
 void ShowModal(FormStep& step) {
     try {
-        step.result = step.form->ShowModal();
+        // The form's own loop: its ShowModal may be the one that sent it here.
+        step.result = step.form->Form::ShowModal();
     } catch (...) {
         step.error = std::current_exception();
     }
@@ -98,8 +100,10 @@ void RunStep(Step& step) {
         Run(step);
     } else {
         const LONG answer = RunInMainThread(&OnHostThread<Step, Run>, &step);
-        if (answer == -1) throw ModuleError(L"找不到主程序窗口，无法在主线程中处理窗体");
-        if (answer != kStepRan || !step.ran) throw ModuleError(L"主程序窗口没有在主线程中处理窗体");
+        // A step that ran has made, adopted or freed what it did: refusing it
+        // now would leave that behind while the caller hears of a failure.
+        if (!step.ran && answer == -1) throw ModuleError(L"找不到主程序窗口，无法在主线程中处理窗体");
+        if (!step.ran) throw ModuleError(L"主程序窗口没有在主线程中处理窗体");
     }
     if (step.error) std::rethrow_exception(step.error);
 }

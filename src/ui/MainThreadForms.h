@@ -2,9 +2,10 @@
 // Form work that must run on the host's main thread: creating, showing
 // modally and freeing. On another thread the step is handed to the main
 // thread through the host's main frame (message 0x556), and the caller waits.
-// Without a main frame window of this process, or when the frame answers that
-// it did not run the step, the call is refused with a ModuleError, and no
-// half-built form is left behind.
+// Without a main frame window of this process, or when the frame did not run
+// the step (whatever it answers), the call is refused with a ModuleError, and
+// no half-built form is left behind. A step the frame ran counts, whatever
+// the frame answers.
 #include <functional>
 #include <memory>
 #include <utility>

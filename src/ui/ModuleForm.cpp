@@ -1,5 +1,7 @@
 #include "ui/ModuleForm.h"
 
+#include "ui/MainThreadForms.h"
+
 Font ModuleFormFont() {
     Font font;
     font.SetCharset(GB2312_CHARSET);
@@ -8,6 +10,8 @@ Font ModuleFormFont() {
     font.SetName(L"微软雅黑");
     return font;
 }
+
+int ModuleForm::ShowModal() { return ShowModalOnMainThread(this); }
 
 void ModuleForm::DoCreate() {
     FormCreate();

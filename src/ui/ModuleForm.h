@@ -18,6 +18,10 @@ public:
     // message and must not be shown again meanwhile.
     bool Closing() const { return closing_; }
 
+    // The modal show on the main thread (from another thread through it),
+    // also when called through a Form; answers the modal result.
+    int ShowModal() override;
+
 protected:
     virtual void FormCreate() {}
     virtual void FormShow() {}

@@ -71,12 +71,13 @@ private:
 };
 
 // A window of the main frame's class in this process that runs no routine:
-// it answers 0x556 as any window answers a message it does not know.
+// it answers 0x556 as any window answers a message it does not know. Given
+// another window procedure, it answers as that one does.
 class DeafMainFrame {
 public:
-    DeafMainFrame() {
+    explicit DeafMainFrame(WNDPROC proc = DefWindowProcA) {
         WNDCLASSA frameClass{};
-        frameClass.lpfnWndProc = DefWindowProcA;
+        frameClass.lpfnWndProc = proc;
         frameClass.hInstance = GetModuleHandleW(nullptr);
         frameClass.lpszClassName = kMainFrameClass;
         RegisterClassA(&frameClass);
@@ -91,6 +92,13 @@ public:
     DeafMainFrame& operator=(const DeafMainFrame&) = delete;
     HWND window = nullptr;
 };
+
+// A frame that runs the routine but answers TRUE whatever the routine said.
+LRESULT CALLBACK RunsAndAnswersTrue(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != host_msg::RunInMainThread) return DefWindowProcA(window, message, wParam, lParam);
+    reinterpret_cast<MainThreadRoutine>(wParam)(reinterpret_cast<void*>(lParam));
+    return TRUE;
+}
 
 }  // namespace
 
@@ -256,4 +264,30 @@ TEST(HostBridge, FormStepsTheFrameDidNotRunAreRefused) {
     ASSERT_EQ(App().Components().size(), 1u);
     EXPECT_FALSE(made->Visible());
     FreeFormOnMainThread(made);
+}
+
+TEST(HostBridge, FormStepsTheFrameRanCountWhateverItAnswers) {
+    StandIn_Reset();
+    DeafMainFrame careless(RunsAndAnswersTrue);
+    StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(careless.window));
+    std::atomic<bool> done{false};
+    std::atomic<bool> refused{false};
+    Form* createdByWorker = nullptr;
+    size_t ownedAfterCreation = 0;
+    std::thread worker([&] {
+        try {
+            createdByWorker = NewForm<Form>(&App());
+            ownedAfterCreation = App().Components().size();
+            FreeFormOnMainThread(createdByWorker);
+        } catch (const ModuleError&) {
+            refused = true;
+        }
+        done = true;
+    });
+    EXPECT_TRUE(PumpUntil([&] { return done.load(); }));
+    worker.join();
+    EXPECT_FALSE(refused.load());
+    EXPECT_NE(createdByWorker, nullptr);
+    EXPECT_EQ(ownedAfterCreation, 1u);
+    EXPECT_TRUE(App().Components().empty());
 }

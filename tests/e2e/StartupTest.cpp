@@ -153,6 +153,17 @@ TEST_F(Startup, FactoryRefusingTheConfigurationShowsItsOwnErrorAfterTheLogRecord
     EXPECT_TRUE(WithPrefix(HostLog(), L"ExecuteFuncEx").empty());
 }
 
+TEST_F(Startup, AFailedStartUpWritesItsLeaveRecordBeforeItUnloadsTheLibrary) {
+    InstallLibrary();
+    WriteConfig();
+    services->FailOn(L"LoadServiceConfig");
+    EXPECT_FALSE(Init(LoadModule()));
+    EXPECT_FALSE(MailboxExists());  // the library it loaded is gone again
+    const std::vector<std::wstring> trace = services->Trace();
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), L"TraceLeave\tInitSubApp\t");
+}
+
 TEST_F(Startup, AFailedStartUpLeavesNothingAndTheNextCallRunsItWhole) {
     InstallLibrary();
     WriteConfig();

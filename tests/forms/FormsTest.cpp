@@ -5,6 +5,7 @@
 #include "TestControls.h"
 #include "platform/Form.h"
 #include "platform/GdiHandles.h"
+#include "platform/ModuleError.h"
 #include "support/TestSupport.h"
 #include "platform/ModuleWindow.h"
 #include "platform/Timer.h"
@@ -197,6 +198,39 @@ TEST(Closing, FreeOnCloseAfterTheHandlerReturns) {
     Pump();
     EXPECT_TRUE(destroyed);
     EXPECT_TRUE(owner.Components().empty());
+}
+
+static std::vector<std::wstring> reportedFailures;
+
+TEST(Closing, AFormWhoseDestroyHandlerFailsStillTakesItsPartsAndWindowAlong) {
+    SetErrorSink([](const std::wstring& text) { reportedFailures.push_back(text); });
+    const auto failingForm = [](Component* owner) {
+        auto* form = new Form(owner);
+        form->OnDestroy = [](Form*) { throw ModuleError(L"销毁失败"); };
+        form->Create();
+        form->Handle();
+        return form;
+    };
+
+    // Freed by an owner: the failure passes on to it, but not before the
+    // parts and the window are gone while the whole object still exists.
+    Component owner(nullptr);
+    Form* owned = failingForm(&owner);
+    owner.Adopt(std::unique_ptr<Component>(owned));
+    std::vector<std::wstring> freed;
+    owned->Make<Probe>(&freed, L"part");
+    HWND window = owned->Handle();
+    EXPECT_THROW(owned->BeforeDestruction(), ModuleError);
+    EXPECT_EQ(freed, std::vector<std::wstring>{L"part"});
+    EXPECT_FALSE(IsWindow(window));
+
+    // Deleted without one: nothing leaves the destructor; the failure is told.
+    Form* alone = failingForm(nullptr);
+    window = alone->Handle();
+    delete alone;
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(reportedFailures, std::vector<std::wstring>{L"[Form]销毁失败"});
+    SetErrorSink(nullptr);
 }
 
 TEST(Modal, RunsItsOwnLoopUntilAResult) {

@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "frame/StartUp.h"
-#include "platform/ModuleError.h"
 #include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/GdiPlus.h"
+#include "platform/ModuleError.h"
 #include "common/ServicesFixture.h"
 
 namespace {
@@ -99,4 +101,35 @@ TEST_F(ExportsWithServices, ChannelFailureLeavesTheTextAndLogs) {
     char* nothing = nullptr;
     ShowKESTRALOChannel(nullptr, 0, &nothing);
     ShowKESTRALOChannel(nullptr, 0, nullptr);
+}
+
+TEST_F(ExportsWithServices, FreeDllProcFreesEveryPageAndRunsEveryStepWhenAPageFails) {
+    std::vector<std::wstring> destroyed;
+    const auto openPage = [&](const wchar_t* name, bool fails) {
+        Form* page = App().Make<Form>();
+        page->OnDestroy = [&destroyed, name, fails](Form*) {
+            destroyed.push_back(name);
+            if (fails) throw ModuleError(L"页面销毁失败");
+        };
+        page->Create();
+        return page->Handle();
+    };
+    HWND older = openPage(L"older", false);
+    HWND failing = openPage(L"failing", true);  // the newest goes first
+    wchar_t windowClass[64] = {};
+    GetClassNameW(older, windowClass, 64);
+    ASSERT_TRUE(EnsureGdiPlus());
+
+    EXPECT_TRUE(FreeDLLProc(0, 0));
+    EXPECT_EQ(destroyed, (std::vector<std::wstring>{L"failing", L"older"}));
+    EXPECT_TRUE(App().Components().empty());
+    EXPECT_FALSE(IsWindow(failing));
+    EXPECT_FALSE(IsWindow(older));
+    WNDCLASSEXW info{};
+    info.cbSize = sizeof info;
+    EXPECT_FALSE(GetClassInfoExW(ModuleInstance(), windowClass, &info));
+    EXPECT_FALSE(GdiPlusRunning());
+    EXPECT_FALSE(HasServiceFactory());
+    EXPECT_EQ(WithPrefix(services.Trace(), L"TraceErrorW"),
+              (std::vector<std::wstring>{L"TraceErrorW\t[FreeDLLProc]页面销毁失败\t\t0"}));
 }

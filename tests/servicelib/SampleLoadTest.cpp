@@ -43,6 +43,17 @@ TEST_F(SampleLoad, EveryFaultStopsTheWholeLoadWithATextThatNamesIt) {
         {"年度申报\tannual", "年度申报\t", L"缺少角色为 annual 的项"},
         {"# The sample employer", "stray\n# The sample employer", L"第1行：第一段之前不能有数据"},
         {"[PaymentHistory]", "[PaymentHistory]\n\xFF", L"不是 UTF-8 文本"},
+        {"P003\t202301\tHK3101202200052", "P099\t202301\tHK3101202200052", L"NSRKEY P099 不是[Persons]中的人员"},
+        {"P003\t202301\tHK3101202200052", "P003\t202313\tHK3101202200052", L"SDYF 列“202313”不是所属期（yyyymm）"},
+        {"P001\t202302\tHK3101202200017", "P001\t202302\t", L"（[HealthPolicies]）：SYSBM 列不能为空"},
+        {"2023-05-20", "2023-02-30", L"（[HealthPolicies]）：BDSXRQ 列“2023-02-30”不是日期（yyyy-mm-dd）"},
+        {"YL31000020210208\t202305", "YL31000020210208\t2023-05", L"（[PensionOtherSources]）：SBKCYF 列“2023-05”不是所属期"},
+        {"58213467\t12000.00", "58213467\t12,000", L"NDBF 列“12,000”不是金额"},
+        {"HK3101202300035\t2023-02-01\t480.00\t40.00\t40.00",
+         "HK3101202300035\t2023-02-01\t480.00\t40.00\t40.00\nP005\t202304\tHK36\t\t0\t0\t0",
+         L"P005 202304 的明细超过5条"},
+        {"NSRKEY\tSDYF\tSYYLZHBH", "NSRKEY\tSDYF\tZHBH", L"（[PensionPolicies]）：缺少列 SYYLZHBH"},
+        {"[HealthOtherSources]", "[HealthOthers]", L"缺少段 [HealthOtherSources]"},
     };
     TempDir folder;
     const std::wstring path = folder.Path() + L"Broken.txt";

@@ -298,29 +298,39 @@ TEST_F(Dialogs, ShowModalAnswersTheModalResultTheDialogSet) {
 }
 
 TEST_F(Dialogs, FromAWorkerThreadTheDialogIsMadeShownAndClosedOnTheMainThread) {
-    std::atomic<Tfrm_DKDJCustomDlg*> dialog{nullptr};
-    std::atomic<int> result{-1};
-    DWORD shownOn = 0;
-    // The modal loop runs inside the main thread's pump: a timer of the
-    // module answers the dialog from there.
-    Timer closer(nullptr);
-    closer.SetInterval(10);
-    closer.OnTimer = [&](Timer* timer) {
-        Tfrm_DKDJCustomDlg* shown = dialog.load();
-        if (!shown || !shown->HandleAllocated() || !IsWindowVisible(shown->Handle())) return;
-        shownOn = GetWindowThreadProcessId(shown->Handle(), nullptr);
-        shown->SetModalResult(modal::Ok);
-        timer->SetEnabled(false);
+    // Whatever type the caller holds the dialog by.
+    const struct {
+        const char* through;
+        int (*show)(Tfrm_DKDJCustomDlg* dialog);
+    } callers[] = {
+        {"the dialog", [](Tfrm_DKDJCustomDlg* dialog) { return dialog->ShowModal(); }},
+        {"a form", [](Tfrm_DKDJCustomDlg* dialog) { return static_cast<Form*>(dialog)->ShowModal(); }},
     };
-    std::thread worker([&] {
-        Tfrm_DKDJCustomDlg* made = NewForm<Tfrm_DKDJCustomDlg>(&App());
-        dialog = made;
-        result = made->ShowModal();
-    });
-    ASSERT_TRUE(PumpUntil([&] { return result.load() != -1; }));
-    worker.join();
-    EXPECT_EQ(result.load(), modal::Ok);
-    EXPECT_EQ(shownOn, GetCurrentThreadId());
-    PumpMessages();
-    EXPECT_TRUE(App().Components().empty());
+    for (const auto& caller : callers) {
+        std::atomic<Tfrm_DKDJCustomDlg*> dialog{nullptr};
+        std::atomic<int> result{-1};
+        DWORD shownOn = 0;
+        // The modal loop runs inside the main thread's pump: a timer of the
+        // module answers the dialog from there.
+        Timer closer(nullptr);
+        closer.SetInterval(10);
+        closer.OnTimer = [&](Timer* timer) {
+            Tfrm_DKDJCustomDlg* shown = dialog.load();
+            if (!shown || !shown->HandleAllocated() || !IsWindowVisible(shown->Handle()) || !shown->Modal()) return;
+            shownOn = GetWindowThreadProcessId(shown->Handle(), nullptr);
+            shown->SetModalResult(modal::Ok);
+            timer->SetEnabled(false);
+        };
+        const bool answered = RunOnWorkerWhilePumping([&] {
+            Tfrm_DKDJCustomDlg* made = NewForm<Tfrm_DKDJCustomDlg>(&App());
+            dialog = made;
+            result = caller.show(made);
+        });
+        EXPECT_TRUE(answered) << caller.through;
+        EXPECT_EQ(result.load(), modal::Ok) << caller.through;
+        EXPECT_EQ(shownOn, GetCurrentThreadId()) << caller.through;
+        PumpMessages();
+        EXPECT_TRUE(App().Components().empty()) << caller.through;
+        App().FreeForms();
+    }
 }

@@ -177,35 +177,34 @@ TEST_F(Pages, CreatedFromAWorkerThreadOnTheMainThread) {
 }
 
 TEST_F(Pages, ShownModallyFromAWorkerThreadOnTheMainThread) {
-    RecordingPage* page = NewPage();
-    std::atomic<int> result{-1};
-    // The modal loop runs inside the main thread's pump: a timer of the
-    // module answers the page from there.
-    Timer closer(nullptr);
-    closer.SetInterval(10);
-    closer.OnTimer = [&](Timer* timer) {
-        if (!page->Modal() || !IsWindowVisible(page->Handle())) return;
-        page->SetModalResult(modal::Ok);
-        timer->SetEnabled(false);
+    // Whatever type the caller holds the page by.
+    const struct {
+        const char* through;
+        int (*show)(RecordingPage* page);
+    } callers[] = {
+        {"the page", [](RecordingPage* page) { return page->ShowModal(); }},
+        {"a module form", [](RecordingPage* page) { return static_cast<ModuleForm*>(page)->ShowModal(); }},
+        {"a form", [](RecordingPage* page) { return static_cast<Form*>(page)->ShowModal(); }},
     };
-    std::atomic<DWORD> workerId{0};
-    std::thread worker([&] {
-        workerId = GetCurrentThreadId();
-        result = page->ShowModal();
-    });
-    const auto returned = [&] { return result.load() != -1; };
-    const bool answered = PumpUntil(returned);
-    if (!answered) {
-        // A loop on the worker's own thread waits for a message of its own,
-        // and ends by talking to the page's thread: that one keeps pumping.
-        PostThreadMessageW(workerId, WM_NULL, 0, 0);
-        PumpUntil(returned);
+    for (const auto& caller : callers) {
+        RecordingPage* page = NewPage();
+        std::atomic<int> result{-1};
+        // The modal loop runs inside the main thread's pump: a timer of the
+        // module answers the page from there.
+        Timer closer(nullptr);
+        closer.SetInterval(10);
+        closer.OnTimer = [&](Timer* timer) {
+            if (!page->Modal() || !IsWindowVisible(page->Handle())) return;
+            page->SetModalResult(modal::Ok);
+            timer->SetEnabled(false);
+        };
+        const bool answered = RunOnWorkerWhilePumping([&] { result = caller.show(page); });
+        EXPECT_TRUE(answered) << caller.through;
+        EXPECT_EQ(result.load(), modal::Ok) << caller.through;
+        PumpMessages();
+        EXPECT_TRUE(App().Components().empty()) << caller.through;  // a page frees itself once closed
+        App().FreeForms();
     }
-    worker.join();
-    EXPECT_TRUE(answered);
-    EXPECT_EQ(result.load(), modal::Ok);
-    PumpMessages();
-    EXPECT_TRUE(App().Components().empty());  // a page frees itself once closed
 }
 
 TEST_F(Pages, WithoutAMainFrameAWorkerIsRefusedAndNothingIsLeft) {

@@ -50,6 +50,35 @@ struct NumberStage : EditStage {
 
 COLORREF Rgb(Color c) { return ColorToRGB(c); }
 
+// Ctrl and a letter as the keyboard gives them: the key-down goes through the
+// thread's TranslateMessage, which makes the control character of it.
+void PressWithCtrl(HWND hwnd, char letter) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(letter, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(hwnd, WM_KEYDOWN, letter, scan | 1);
+    PumpMessages();
+    PostMessageW(hwnd, WM_KEYUP, letter, scan | 0xC0000001);
+    PumpMessages();
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+}
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    bool opened = false;
+    for (int i = 0; i < 100 && !(opened = OpenClipboard(nullptr)); ++i) Sleep(20);
+    if (!opened) return L"(clipboard busy)";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) text = chars;
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
 }  // namespace
 
 TEST(VELEditNumbers, TypedNumbersShowTheirDecimalsAndSignAfterLeaving) {
@@ -177,7 +206,6 @@ TEST(VELEditPaste, PastedTextPassesTheTypingRule) {
         {L"", L"12.5", L"12.5"}, {L"", L"-3", L""},       {L"", L"abc", L""},     {L"1.2", L"3", L"1.23"},
         {L"1.2", L".5", L"1.2"}, {L"", L"1.2.3", L""},    {L"", L"1,000", L""},   {L"", L".", L"."},
     };
-    const auto viaCtrlV = [](HWND hwnd) { SendMessageW(hwnd, WM_CHAR, 0x16, 1); };
     const auto viaMessage = [](HWND hwnd) { SendMessageW(hwnd, WM_PASTE, 0, 0); };
     const auto viaShiftInsert = [](HWND hwnd) {
         BYTE keys[256];
@@ -188,7 +216,7 @@ TEST(VELEditPaste, PastedTextPassesTheTypingRule) {
         keys[VK_SHIFT] = 0;
         SetKeyboardState(keys);
     };
-    for (const auto& paste : {+viaCtrlV, +viaMessage, +viaShiftInsert}) {
+    for (const auto& paste : {+viaMessage, +viaShiftInsert}) {
         for (const Case& c : cases) {
             ErrorLog errors;
             NumberStage stage;
@@ -207,8 +235,23 @@ TEST(VELEditPaste, TextBoxesPasteAnything) {
     NumberStage stage(TInputStyle::ISText);
     stage.Enter();
     PutOnClipboard(L"-x.1,2");
-    SendMessageW(stage.Hwnd(), WM_CHAR, 0x16, 1);
+    PressWithCtrl(stage.Hwnd(), 'V');
     EXPECT_EQ(WindowTextOf(stage.Hwnd()), L"-x.1,2");
+}
+
+TEST(VELEditPaste, TheClipboardShortcutsDoNothingInNumberBoxes) {
+    for (TInputStyle style : {TInputStyle::ISNumber, TInputStyle::ISPercent, TInputStyle::IsCurrency}) {
+        NumberStage stage(style);
+        stage.Enter();
+        for (char letter : {'V', 'X', 'C'}) {
+            stage.ReplaceAllBy(L"4.5");
+            PutOnClipboard(L"12");
+            SendMessageW(stage.Hwnd(), EM_SETSEL, 0, -1);
+            PressWithCtrl(stage.Hwnd(), letter);
+            EXPECT_EQ(WindowTextOf(stage.Hwnd()), L"4.5") << "Ctrl+" << letter;
+            EXPECT_EQ(ClipboardText(), L"12") << "Ctrl+" << letter;
+        }
+    }
 }
 
 TEST(VELEditFocus, EnterMovesOnLikeTabAndInsertsNothing) {

@@ -1,6 +1,7 @@
 #include "host/servicelib/managers/AnnualTaxManager.h"
 
 #include "host/servicelib/ComObject.h"
+#include "host/servicelib/managers/InsuranceManagers.h"
 #include "host/servicelib/managers/NotYet.h"
 
 namespace standin {
@@ -71,10 +72,10 @@ public:
         return NotYetOut(result_, L"NewDetailRows", rows);
     }
     HRESULT __stdcall GetSYJKBXManager(IWJRSYJKBXManager** manager) override {
-        return NotYetOut(result_, L"GetSYJKBXManager", manager);
+        return HandSYJKBXManager(result_, manager);
     }
     HRESULT __stdcall GetSYYLBXManager(IWJRSYYLBXManager** manager) override {
-        return NotYetOut(result_, L"GetSYYLBXManager", manager);
+        return HandSYYLBXManager(result_, manager);
     }
 
 private:
