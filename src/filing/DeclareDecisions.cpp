@@ -125,6 +125,21 @@ std::pair<DATE, DATE> DeclarePeriodOf(IKESTRALODeclareInfo& info) {
     return {FromDay(day.wYear, 1, 1), FromDay(nextYear, nextMonth, 1) - 1};
 }
 
+// The checked reports the request may take go to `accepted`, in order; each
+// other one gets its refusal line.
+void SortChecked(IKESTRALODeclareInfos& checked, BOOL (__stdcall IKESTRALODeclareInfo::*allowed)(),
+                 IKESTRALODeclareInfos& accepted, RefusalText& refusal) {
+    for (LONG i = 0; i < checked.GetCount(); ++i) {
+        ComPtr<IKESTRALODeclareInfo> info = ItemAt<IKESTRALODeclareInfo>(checked, i);
+        if (!info) continue;
+        if ((info.Get()->*allowed)())
+            accepted.AddItem(info.Get());
+        else
+            refusal.Add(ReadText(*info.Get(), &IKESTRALODeclareInfo::GetReportName),
+                        ReadText(*info.Get(), &IKESTRALODeclareInfo::GetReportStateText));
+    }
+}
+
 // A record whose person is missing counts as one that can't be declared:
 // the host would refuse it anyway, and the clerk has to see it.
 bool PersonIneligible(IKESTRALOTaxSummaryItem& record) {
@@ -244,15 +259,7 @@ void DeclareDecisions::WLSBDeclare() {
             return;
         }
         RefusalText refusal(RefusedRequest::Send);
-        for (LONG i = 0; i < checked->GetCount(); ++i) {
-            ComPtr<IKESTRALODeclareInfo> info = ItemAt<IKESTRALODeclareInfo>(*checked.Get(), i);
-            if (!info) continue;
-            if (info->CanDeclare())
-                accepted->AddItem(info.Get());
-            else
-                refusal.Add(ReadText(*info.Get(), &IKESTRALODeclareInfo::GetReportName),
-                            ReadText(*info.Get(), &IKESTRALODeclareInfo::GetReportStateText));
-        }
+        SortChecked(*checked.Get(), &IKESTRALODeclareInfo::CanDeclare, *accepted.Get(), refusal);
         if (accepted->GetCount() == 0) {
             ShowMessage(refusal.Text());
             return;
@@ -296,15 +303,7 @@ void DeclareDecisions::GetFeedback() {
             return;
         }
         RefusalText refusal(RefusedRequest::Feedback);
-        for (LONG i = 0; i < checked->GetCount(); ++i) {
-            ComPtr<IKESTRALODeclareInfo> info = ItemAt<IKESTRALODeclareInfo>(*checked.Get(), i);
-            if (!info) continue;
-            if (info->CanFetchFeedback())
-                accepted->AddItem(info.Get());
-            else
-                refusal.Add(ReadText(*info.Get(), &IKESTRALODeclareInfo::GetReportName),
-                            ReadText(*info.Get(), &IKESTRALODeclareInfo::GetReportStateText));
-        }
+        SortChecked(*checked.Get(), &IKESTRALODeclareInfo::CanFetchFeedback, *accepted.Get(), refusal);
         if (accepted->GetCount() == 0) {
             ShowMessage(refusal.Text());
             return;

@@ -373,6 +373,29 @@ TEST_F(Decisions, AMergeThatFailsIsLoggedAndTheSendStillEndsAsItShould) {
     EXPECT_EQ(view.told, (Told{L"countdown on", L"send off", L"feedback off", L"rows"}));
 }
 
+TEST_F(Decisions, AMergeThatFailsAfterAFeedbackRequestIsLoggedAndTheRestStillRuns) {
+    for (const int answer : {0, -1}) {
+        declare.reports.clear();
+        view.told.clear();
+        AddReport(L"A").canFeedback = true;
+        AddReport(L"B");
+        Load();
+        CheckAll();
+        TempDir folder;
+        declare.feedbackAnswer = answer;
+        declare.result.kind = kResultReportFile;
+        declare.result.text = folder.Path() + L"vanished.txt";
+        decisions.GetFeedback();
+        const Told errors = Errors();
+        ASSERT_EQ(errors.size(), 1u) << answer;
+        EXPECT_EQ(errors[0].rfind(L"TraceErrorW\t[TFrmDeclareFeedback.GetFeedback]", 0), 0u) << errors[0];
+        EXPECT_EQ(Shown()[0], L"ShowResultFile\t" + declare.result.text) << answer;
+        const Told rest = answer == 0 ? Told{L"countdown on", L"rows", L"feedback off", L"countdown on"}
+                                      : Told{L"rows", L"feedback off", L"countdown on"};
+        EXPECT_EQ(view.told, rest) << answer;
+    }
+}
+
 TEST_F(Decisions, ASendReportFileStartsWithTheRefusalLines) {
     AddReport(L"A");
     Report& refused = AddReport(L"离职申报表");

@@ -104,7 +104,15 @@ public:
     BOOL __stdcall CanDeclare() override { return canDeclare; }
     BOOL __stdcall CanFetchFeedback() override { return canFeedback; }
     BOOL __stdcall CanVoid() override { return canVoid; }
-    HRESULT __stdcall GetDeclareFeedback(BSTR* out) override { return PutText(out, declareFeedback); }
+    // The note, once given, answers in place of the bureau's feedback.
+    HRESULT __stdcall GetDeclareFeedback(BSTR* out) override {
+        return PutText(out, note.empty() ? declareFeedback : note);
+    }
+    HRESULT __stdcall GetDeductionFeedback(BSTR* out) override { return PutText(out, deductionFeedback); }
+    HRESULT __stdcall SetFeedbackNote(const wchar_t* text) override {
+        note = text;
+        return S_OK;
+    }
 
     std::wstring name;
     std::wstring period = L"202403";
@@ -120,26 +128,32 @@ public:
     bool canFeedback = false;
     bool canVoid = false;
     std::wstring declareFeedback;
+    std::wstring deductionFeedback;
+    std::wstring note;
 };
 
 class Result : public FakeCom<IOperationResult> {
 public:
+    Result() = default;
+    Result(int kind, std::wstring text) : kind(kind), text(std::move(text)) {}
     HRESULT __stdcall QueryInterface(REFIID id, void** object) override {
         return AnswerAny<IUnknown, IOperationResult>(id, object);
     }
     int __stdcall GetResultKind() override { return kind; }
-    HRESULT __stdcall GetResultText(BSTR* out) override { return PutText(out, text); }
+    HRESULT __stdcall GetResultText(BSTR* out) override { return PutText(out, text, readAnswer); }
     HRESULT __stdcall SetResultText(const wchar_t* value) override {
-        text = value;
+        text = value ? value : L"";
         return S_OK;
     }
     HRESULT __stdcall SetResultKindAndText(int newKind, const wchar_t* value) override {
-        kind = newKind;
-        text = value;
-        return S_OK;
+        if (!keepKind) kind = newKind;
+        return SetResultText(value);
     }
     int kind = kResultMessage;
     std::wstring text;
+    HRESULT readAnswer = S_OK;
+    // The kind stays as it was: the display then leaves a report file alone.
+    bool keepKind = false;
 };
 
 std::wstring Names(IItems* list);

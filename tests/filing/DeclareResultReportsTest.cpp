@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/ServicesFixture.h"
-#include "entry/RecordFakes.h"
+#include "DeclareFakes.h"
 #include "frame/FileText.h"
 #include "platform/ModuleError.h"
 
@@ -40,61 +40,30 @@ std::string ReportHead(const std::string& name) {
     return kDone + "\xA1\xBE" + name + "\xA1\xBF\r\n" + kHyphens + kFollows + kMonth;
 }
 
-class FakeResult : public FakeCom<IOperationResult> {
-public:
-    FakeResult(int kind, std::wstring text) : kind(kind), text(std::move(text)) {}
-    HRESULT __stdcall QueryInterface(REFIID id, void** object) override {
-        return AnswerAny<IUnknown, IOperationResult>(id, object);
-    }
-    int __stdcall GetResultKind() override { return kind; }
-    HRESULT __stdcall GetResultText(BSTR* out) override { return PutText(out, text, readAnswer); }
-    HRESULT __stdcall SetResultText(const wchar_t* value) override {
-        text = value ? value : L"";
-        return S_OK;
-    }
-    HRESULT __stdcall SetResultKindAndText(int newKind, const wchar_t* value) override {
-        if (!keepKind) kind = newKind;
-        return SetResultText(value);
-    }
-    int kind;
-    std::wstring text;
-    HRESULT readAnswer = S_OK;
-    // The kind stays as it was: the display then leaves a report file alone.
-    bool keepKind = false;
-};
-
-class ReportInfo : public FakeDeclareInfo {
-public:
-    ReportInfo(int state, int resultState, std::wstring declareFeedback, std::wstring deductionFeedback)
-        : FakeDeclareInfo(state), resultState(resultState), declareFeedback(std::move(declareFeedback)),
-          deductionFeedback(std::move(deductionFeedback)) {}
-    HRESULT __stdcall GetIncomeMonth(BSTR* period) override { return PutText(period, L"202403"); }
-    HRESULT __stdcall GetReportName(BSTR* name) override { return PutText(name, L"年度申报表"); }
-    int __stdcall GetDeclareResultState() override { return resultState; }
-    HRESULT __stdcall GetDeclareFeedback(BSTR* text) override { return PutText(text, note.empty() ? declareFeedback : note); }
-    HRESULT __stdcall GetDeductionFeedback(BSTR* text) override { return PutText(text, deductionFeedback); }
-    HRESULT __stdcall SetFeedbackNote(const wchar_t* text) override {
-        note = text;
-        return S_OK;
-    }
-    int resultState;
-    std::wstring declareFeedback;
-    std::wstring deductionFeedback;
-    std::wstring note;
-};
-
-class ResultManager : public FakeDeclareManager {
-public:
-    explicit ResultManager(FakeResult& result) : result(result) {}
-    HRESULT __stdcall GetLastResult(IOperationResult** out) override {
-        result.AddRef();
-        *out = &result;
-        return S_OK;
-    }
-    FakeResult& result;
-};
+// The report the feedback tests show: its name and period fixed.
+Report FeedbackOf(int state, int resultState, std::wstring declareFeedback, std::wstring deductionFeedback) {
+    Report report(L"年度申报表", state);
+    report.resultState = resultState;
+    report.declareFeedback = std::move(declareFeedback);
+    report.deductionFeedback = std::move(deductionFeedback);
+    return report;
+}
 
 bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The scratch files of the temporary folder, where the host names them.
+std::vector<std::wstring> ScratchFiles() {
+    wchar_t folder[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH, folder);
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((std::wstring(folder) + L"*.~tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do names.push_back(found.cFileName);
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
 
 class DeclareResultReports : public WithServices {
 protected:
@@ -138,7 +107,7 @@ TEST_F(DeclareResultReports, RefusalLinesOpenAReportFileWithAnEmptyLineBeforeThe
     for (const auto& c : cases) {
         const std::wstring path = folder.Path() + L"result.txt";
         WriteBytes(path, c.host);
-        FakeResult result(kResultReportFile, path);
+        Result result(kResultReportFile, path);
         MergeRefusalText(result, L"报表名称为[年度申报表]，报表状态为[已申报]的报表不允许申报。\r\n"
                                  L"报表名称为[年度申报表]，报表状态为[未申报]的报表不允许申报。");
         EXPECT_EQ(LoadStringFromFile(path), c.merged) << c.name;
@@ -158,7 +127,7 @@ TEST_F(DeclareResultReports, RefusalLinesGoInFrontOfAMessage) {
         {1, L"部分成功", L"报表名称为[A]，报表状态为[B]的报表不允许反馈。\r\n部分成功"},
     };
     for (const auto& c : cases) {
-        FakeResult result(c.kind, c.host);
+        Result result(c.kind, c.host);
         MergeRefusalText(result, L"报表名称为[A]，报表状态为[B]的报表不允许反馈。");
         EXPECT_EQ(result.text, c.merged) << c.host;
         EXPECT_EQ(result.kind, c.kind);
@@ -166,12 +135,12 @@ TEST_F(DeclareResultReports, RefusalLinesGoInFrontOfAMessage) {
 }
 
 TEST_F(DeclareResultReports, AMergeThatCannotReadLeavesTheResultAsTheHostGaveIt) {
-    FakeResult missingFile(kResultReportFile, folder.Path() + L"gone.txt");
+    Result missingFile(kResultReportFile, folder.Path() + L"gone.txt");
     EXPECT_THROW(MergeRefusalText(missingFile, L"refused"), ModuleError);
     EXPECT_EQ(missingFile.text, folder.Path() + L"gone.txt");
     EXPECT_FALSE(FileExists(folder.Path() + L"gone.txt"));
 
-    FakeResult unreadable(kResultMessage, L"host text");
+    Result unreadable(kResultMessage, L"host text");
     unreadable.readAnswer = E_FAIL;
     EXPECT_THROW(MergeRefusalText(unreadable, L"refused"), ModuleError);
     EXPECT_EQ(unreadable.text, L"host text");
@@ -192,10 +161,10 @@ TEST(FeedbackReportFile, SixLinesWithoutFeedbackEightWithBoth) {
 TEST_F(DeclareResultReports, TheReportFileHandedToTheResultHoldsExactlyTheReport) {
     // The result keeps its kind, so the display shows the path as a message
     // and leaves the file for the test to read.
-    FakeResult result(kResultMessage, L"");
+    DeclareManager manager;
+    Result& result = manager.result;
     result.keepKind = true;
-    ResultManager manager(result);
-    ReportInfo info(kReportSent, kDeclareResultDeclared, L"已申报", L"");
+    Report info = FeedbackOf(kReportSent, kDeclareResultDeclared, L"已申报", L"");
     ShowFeedbackReport(info, manager);
 
     const std::wstring path = result.text;
@@ -207,9 +176,9 @@ TEST_F(DeclareResultReports, TheReportFileHandedToTheResultHoldsExactlyTheReport
 }
 
 TEST_F(DeclareResultReports, TheReportIsShownAsAFileUnderItsTitleAndDeleted) {
-    FakeResult result(kResultMessage, L"");
-    ResultManager manager(result);
-    ReportInfo info(kReportSent, kDeclareResultDeclared, L"", L"");
+    DeclareManager manager;
+    Result& result = manager.result;
+    Report info = FeedbackOf(kReportSent, kDeclareResultDeclared, L"", L"");
     ShowFeedbackReport(info, manager);
 
     ASSERT_EQ(result.kind, kResultReportFile);
@@ -232,10 +201,10 @@ TEST_F(DeclareResultReports, AReportStillBeingProcessedCarriesTheNote) {
         {kReportSendFailed, kDeclareResultProcessing, false},
     };
     for (const auto& c : cases) {
-        FakeResult result(kResultMessage, L"");
+        DeclareManager manager;
+        Result& result = manager.result;
         result.keepKind = true;
-        ResultManager manager(result);
-        ReportInfo info(c.state, c.resultState, L"", L"");
+        Report info = FeedbackOf(c.state, c.resultState, L"", L"");
         ShowFeedbackReport(info, manager);
         const std::string expected = c.noted ? ReportHead(kAnnualReport) + kDeclareFeedback +
                                                    "\xC9\xEA\xB1\xA8\xB4\xA6\xC0\xED\xD6\xD0\r\n" + kStars  // 申报处理中
@@ -247,19 +216,17 @@ TEST_F(DeclareResultReports, AReportStillBeingProcessedCarriesTheNote) {
 }
 
 TEST_F(DeclareResultReports, AReportThatCannotBeHandedOverLeavesNoScratchFile) {
-    ReportInfo info(kReportSent, kDeclareResultDeclared, L"", L"");
-    class Refusing : public FakeResult {
+    const std::vector<std::wstring> before = ScratchFiles();
+    Report info = FeedbackOf(kReportSent, kDeclareResultDeclared, L"", L"");
+    class Refusing : public DeclareManager {
     public:
-        using FakeResult::FakeResult;
-        HRESULT __stdcall SetResultKindAndText(int, const wchar_t* value) override {
-            text = value;
+        HRESULT __stdcall GetLastResult(IOperationResult** out) override {
+            *out = nullptr;
             return E_FAIL;
         }
-    } refusing(kResultMessage, L"");
-    ResultManager refusingManager(refusing);
-    EXPECT_THROW(ShowFeedbackReport(info, refusingManager), ModuleError);
-    ASSERT_FALSE(refusing.text.empty());
-    EXPECT_FALSE(FileExists(refusing.text));
+    } refusing;
+    EXPECT_THROW(ShowFeedbackReport(info, refusing), ModuleError);
+    EXPECT_EQ(ScratchFiles(), before);
     EXPECT_TRUE(CallsStartingWith(L"ShowResultFile").empty());
     EXPECT_TRUE(CallsStartingWith(L"ShowMsg").empty());
 }
