@@ -42,4 +42,22 @@ inline void ClearOut(BSTR* out) {
     if (out) *out = nullptr;
 }
 
+// A getter's answer: the failure a test asked for, else what `work` gives,
+// with anything it raises (no sample loaded, say) turned into the failure.
+template <class R, class Work>
+R AnswerValue(const wchar_t* interfaceName, const wchar_t* method, R failure, Work work) {
+    if (MadeToFail(interfaceName, method)) return failure;
+    return Guarded<R>(failure, work);
+}
+
+// A getter of a text: E_FAIL and nothing when made to fail or when `work`
+// raises, else S_OK with the text `work` gives.
+template <class Work>
+HRESULT AnswerText(const wchar_t* interfaceName, const wchar_t* method, BSTR* out, Work work) {
+    ClearOut(out);
+    if (!out) return E_POINTER;
+    if (MadeToFail(interfaceName, method)) return E_FAIL;
+    return Guarded<HRESULT>(E_FAIL, [&] { return PutText(out, work()); });
+}
+
 }  // namespace standin

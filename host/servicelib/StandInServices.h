@@ -50,7 +50,15 @@ SERVICELIB_API int __stdcall StandIn_ReadTrace(wchar_t* buffer, int size);
 // reported), and of the smaller services "CheckSavePath\t<path>\t1" or
 // "CheckSavePath\t<path>\t0\t<the host's message>",
 // "SetLastSendTime\t<yyyy-mm-dd hh:nn:ss>", "ExecuteFunction\t<code>\t<parameter
-// text>", "PreparePeriod\t<period>\t<function code>".
+// text>", "PreparePeriod\t<period>\t<function code>"; and what the filing
+// managers carried out (nothing for an operation they refused), reports and
+// batches named by their keys in the sample, several separated by ",":
+// "GenerateDeclareData\t<period>", "SendDeclaration\t<keys>",
+// "FetchFeedback\t<keys>", "VoidDeclaration\t<key>", "StartCorrection\t<key>",
+// "UndoDeclaration\t<key>", "PayTax\t<agreement number>\t<batch keys>",
+// "FetchPaymentFeedback\t<batch keys>" (for the batches handed in) or
+// "FetchPaymentFeedback" (for every payment waiting in the condition's months),
+// "ExportToExcel\t<kind key>\t<path>\t<rows written below the captions>".
 SERVICELIB_API int __stdcall StandIn_ReadCalls(wchar_t* buffer, int size);
 SERVICELIB_API void __stdcall StandIn_ClearRecords();
 // An entry of the service-class registry (numbered service 389).

@@ -1,26 +1,9 @@
 // The sample employer's data file: what the stand-in does with a file that
 // can't be its sample.
+#include "SampleFile.h"
 #include "StandInFixture.h"
 
 namespace {
-
-std::string SampleBytes() {
-    HANDLE file = CreateFileW((BinDir() + L"SampleEmployer.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("the build put no sample beside the library");
-    std::string bytes(GetFileSize(file, nullptr), '\0');
-    DWORD done = 0;
-    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
-    CloseHandle(file);
-    return bytes;
-}
-
-// The sample with one text replaced; the replaced text must be there.
-std::string WithFault(std::string bytes, const std::string& from, const std::string& to) {
-    const size_t at = bytes.find(from);
-    if (at == std::string::npos) throw std::runtime_error("the sample lacks " + from);
-    return bytes.replace(at, from.size(), to);
-}
 
 using SampleLoad = StandIn;
 

@@ -12,30 +12,16 @@ namespace {
 const EmployerSettings& Settings() { return CurrentStore().Get<EmployerSettings>(); }
 const Agent& TheAgent() { return CurrentStore().Get<Agent>(); }
 
-template <class Work>
-HRESULT TextAnswer(const wchar_t* interfaceName, const wchar_t* method, BSTR* out, Work work) {
-    ClearOut(out);
-    if (!out) return E_POINTER;
-    if (MadeToFail(interfaceName, method)) return E_FAIL;
-    return Guarded<HRESULT>(E_FAIL, [&] { return PutText(out, work()); });
-}
-
-template <class R, class Work>
-R ValueAnswer(const wchar_t* interfaceName, const wchar_t* method, R failure, Work work) {
-    if (MadeToFail(interfaceName, method)) return failure;
-    return Guarded<R>(failure, work);
-}
-
 class CurrentPeriod final : public ComObject<ICurrentPeriod> {
 public:
     HRESULT __stdcall GetCurrentPeriod(BSTR* period) override {
-        return TextAnswer(L"ICurrentPeriod", L"GetCurrentPeriod", period, [] { return Settings().CurrentPeriod(); });
+        return AnswerText(L"ICurrentPeriod", L"GetCurrentPeriod", period, [] { return Settings().CurrentPeriod(); });
     }
 
     // From January of the year before the current period up to the current
     // period: every month a record or a payment of the sample may belong to.
     HRESULT __stdcall GetMonthList(const wchar_t* format, IUnknown*, BSTR* lines) override {
-        return TextAnswer(L"ICurrentPeriod", L"GetMonthList", lines, [&] {
+        return AnswerText(L"ICurrentPeriod", L"GetMonthList", lines, [&] {
             const int lastYear = Settings().CurrentYear(), lastMonth = Settings().CurrentMonth();
             const std::wstring pattern = Wide(format);
             std::wstring text;
@@ -52,21 +38,21 @@ public:
 class SysParams final : public ComObject<ISysParams> {
 public:
     BOOL __stdcall GetChannelVisible() override {
-        return ValueAnswer<BOOL>(L"ISysParams", L"GetChannelVisible", FALSE,
+        return AnswerValue<BOOL>(L"ISysParams", L"GetChannelVisible", FALSE,
                                  [] { return CurrentBehaviour().ChannelVisible() ? TRUE : FALSE; });
     }
     BOOL __stdcall SYYLBXColumnVisible() override {
-        return ValueAnswer<BOOL>(L"ISysParams", L"SYYLBXColumnVisible", FALSE,
+        return AnswerValue<BOOL>(L"ISysParams", L"SYYLBXColumnVisible", FALSE,
                                  [] { return Settings().PensionColumnVisible() ? TRUE : FALSE; });
     }
     int __stdcall GetSendCountdown() override {
-        return ValueAnswer(L"ISysParams", L"GetSendCountdown", 0, [] { return Settings().SendCountdown(); });
+        return AnswerValue(L"ISysParams", L"GetSendCountdown", 0, [] { return Settings().SendCountdown(); });
     }
     int __stdcall GetPaymentMode() override {
-        return ValueAnswer(L"ISysParams", L"GetPaymentMode", 0, [] { return Settings().PaymentMode(); });
+        return AnswerValue(L"ISysParams", L"GetPaymentMode", 0, [] { return Settings().PaymentMode(); });
     }
     int __stdcall GetFeedbackTicks() override {
-        return ValueAnswer(L"ISysParams", L"GetFeedbackTicks", 0, [] { return Settings().FeedbackTicks(); });
+        return AnswerValue(L"ISysParams", L"GetFeedbackTicks", 0, [] { return Settings().FeedbackTicks(); });
     }
 };
 
@@ -84,20 +70,20 @@ public:
 class KjywrInfo final : public ComObject<IKjywrInfo> {
 public:
     int __stdcall AnnuityAllowed() override {
-        return ValueAnswer(L"IKjywrInfo", L"AnnuityAllowed", 0, [] { return TheAgent().AnnuityAllowed(); });
+        return AnswerValue(L"IKjywrInfo", L"AnnuityAllowed", 0, [] { return TheAgent().AnnuityAllowed(); });
     }
     int __stdcall GetDeptMode() override {
-        return ValueAnswer(L"IKjywrInfo", L"GetDeptMode", 0, [] { return TheAgent().DeptMode(); });
+        return AnswerValue(L"IKjywrInfo", L"GetDeptMode", 0, [] { return TheAgent().DeptMode(); });
     }
     BOOL __stdcall IsDeptDeclareOn() override {
-        return ValueAnswer<BOOL>(L"IKjywrInfo", L"IsDeptDeclareOn", FALSE,
+        return AnswerValue<BOOL>(L"IKjywrInfo", L"IsDeptDeclareOn", FALSE,
                                  [] { return TheAgent().DeptDeclareOn() ? TRUE : FALSE; });
     }
     HRESULT __stdcall GetDeptName(BSTR* name) override {
-        return TextAnswer(L"IKjywrInfo", L"GetDeptName", name, [] { return TheAgent().DeptName(); });
+        return AnswerText(L"IKjywrInfo", L"GetDeptName", name, [] { return TheAgent().DeptName(); });
     }
     HRESULT __stdcall GetMatchKey(BSTR* key) override {
-        return TextAnswer(L"IKjywrInfo", L"GetMatchKey", key, [] { return TheAgent().MatchKey(); });
+        return AnswerText(L"IKjywrInfo", L"GetMatchKey", key, [] { return TheAgent().MatchKey(); });
     }
 };
 
@@ -128,7 +114,7 @@ public:
 class MenuManager final : public ComObject<IMenuManager> {
 public:
     HRESULT __stdcall GetTargetFuncCode(BSTR* code) override {
-        return TextAnswer(L"IMenuManager", L"GetTargetFuncCode", code, [] { return Settings().TargetFuncCode(); });
+        return AnswerText(L"IMenuManager", L"GetTargetFuncCode", code, [] { return Settings().TargetFuncCode(); });
     }
     HRESULT __stdcall GetLastResult(IOperationResult** result) override {
         return result_.Answer(L"IMenuManager", result);
