@@ -26,12 +26,12 @@ rm -f "$build/home-view.png"
     --subapp "$(winpath "$demo")\\" --screenshot "$(winpath "$build")\\home-view.png"
 if [ -f "$build/home-view.png" ]; then echo "screenshot: $build/home-view.png"; fi
 
-# The declaration page on the sample period: a press on "发送申报" (Wine takes
+# The declaration page on the sample period: a press on "获取反馈" (Wine takes
 # the arguments in ASCII, so the caption goes as escapes), then the page while
 # its countdown runs.
 rm -f "$build/declare-page.png"
 "$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
-    --subapp "$(winpath "$demo")\\" --page ShowKESTRALODeclare --press '\u53d1\u9001\u7533\u62a5' \
+    --subapp "$(winpath "$demo")\\" --page ShowKESTRALODeclare --press '\u83b7\u53d6\u53cd\u9988' \
     --screenshot "$(winpath "$build")\\declare-page.png"
 if [ -f "$build/declare-page.png" ]; then echo "screenshot: $build/declare-page.png"; fi
 
