@@ -10,6 +10,7 @@
 #include "contracts/ModuleExports.h"
 #include "host/configtool/ConfigWriter.h"
 #include "host/modulelib/StandInModuleLib.h"
+#include "support/EmbedPage.h"
 #include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
 #include "support/Waiting.h"
@@ -21,11 +22,7 @@ HWND hostFrame = nullptr;
 
 BOOL __stdcall Embed(LONG_PTR, ModulePageForm* form, const char*) {
     shownPage = form;
-    const LONG_PTR style = GetWindowLongPtrW(form->window, GWL_STYLE);
-    SetWindowLongPtrW(form->window, GWL_STYLE, (style & ~(WS_POPUP | WS_CAPTION | WS_THICKFRAME)) | WS_CHILD);
-    SetParent(form->window, hostFrame);
-    SetWindowPos(form->window, HWND_TOP, 0, 0, 1100, 520, SWP_FRAMECHANGED | SWP_NOACTIVATE);
-    ShowWindow(form->window, SW_SHOW);
+    EmbedPage(hostFrame, form->window, 1100, 520);
     return TRUE;
 }
 

@@ -12,6 +12,7 @@
 #include "frame/FileText.h"
 #include "host/modulelib/StandInModuleLib.h"
 #include "platform/Application.h"
+#include "support/EmbedPage.h"
 #include "support/InMainFrame.h"
 #include "support/PixelBitmap.h"
 #include "support/Waiting.h"
@@ -29,16 +30,9 @@ constexpr int kOperation = DeclareDecisions::kOperationColumn;
 std::vector<ModulePageForm*> shown;
 HWND hostFrame = nullptr;
 
-// The host embeds the page as a child of its frame. A child has no window of
-// its own on the X server, so showing and hiding it costs no round trip to
-// a window manager that isn't there.
-BOOL __stdcall EmbedPage(LONG_PTR, ModulePageForm* form, const char*) {
+BOOL __stdcall EmbedShownPage(LONG_PTR, ModulePageForm* form, const char*) {
     shown.push_back(form);
-    const LONG_PTR style = GetWindowLongPtrW(form->window, GWL_STYLE);
-    SetWindowLongPtrW(form->window, GWL_STYLE, (style & ~(WS_POPUP | WS_CAPTION | WS_THICKFRAME)) | WS_CHILD);
-    SetParent(form->window, hostFrame);
-    SetWindowPos(form->window, HWND_TOP, 0, 0, 1100, 520, SWP_FRAMECHANGED | SWP_NOACTIVATE);
-    ShowWindow(form->window, SW_SHOW);
+    EmbedPage(hostFrame, form->window, 1100, 520);
     return TRUE;
 }
 
@@ -69,7 +63,7 @@ class DeclarePage : public InMainFrame<WithServices> {
 protected:
     void SetUp() override {
         InMainFrame<WithServices>::SetUp();
-        StandIn_SetShowProc(EmbedPage);
+        StandIn_SetShowProc(EmbedShownPage);
         hostFrame = frame.window;
         shown.clear();
     }
