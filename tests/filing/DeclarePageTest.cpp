@@ -30,6 +30,8 @@ constexpr int kOperation = DeclareDecisions::kOperationColumn;
 std::vector<ModulePageForm*> shown;
 HWND hostFrame = nullptr;
 
+BOOL __stdcall RefusePage(LONG_PTR, ModulePageForm*, const char*) { return FALSE; }
+
 BOOL __stdcall EmbedShownPage(LONG_PTR, ModulePageForm* form, const char*) {
     shown.push_back(form);
     EmbedPage(hostFrame, form->window, 1100, 520);
@@ -155,6 +157,15 @@ TEST_F(DeclarePage, OpensOnTheCurrentPeriodWithEveryReportCheckedAndSelected) {
     EXPECT_TRUE(page->btnFSSB->Enabled());
     EXPECT_TRUE(page->btnHQFK->Enabled());
     EXPECT_EQ(page->lblTime->Caption(), L"");
+}
+
+TEST_F(DeclarePage, APageTheHostRefusesIsFreedAndTheExportAnswersFalseWithoutARecord) {
+    StandIn_SetShowProc(RefusePage);
+    char text[] = "";
+    char* pointer = text;
+    EXPECT_FALSE(ShowKESTRALODeclare(frame.window, 0x93, &pointer));
+    EXPECT_TRUE(App().Components().empty());
+    EXPECT_TRUE(WithPrefix(services.Trace(), L"TraceErrorW").empty());
 }
 
 TEST_F(DeclarePage, APeriodWhoseReportsHaveNoTaxpayersShowsAnEmptyGridWithoutTheOperationColumn) {
