@@ -343,6 +343,10 @@ struct IKESTRALOTaxSummaryItem : IBusinessObject {
     virtual CY __stdcall GetSYYLBXMonthValue(const wchar_t* incomeMonth) = 0;
 };
 
+// Besides these fields a record answers, read only (SetValueByName refuses
+// them with E_INVALIDARG), its person's GH, XM, ZZLX, ZZHM, GJ and LHSJ, BBLB
+// the name of its kind, and SRE and YBTSE the sums of its rows' settlements:
+// the keys the check-results list reads through the record itself.
 inline constexpr FieldInfo kSummaryItemFields[] = {
     {L"SDYF", L"所得月份", FieldType::Text},
     {L"SBND", L"申报年度", FieldType::Text},      {L"SBLB", L"申报种类", FieldType::Text},

@@ -8,6 +8,7 @@
 #include "host/servicelib/services/UIService.h"
 #include "host/servicelib/store/Persons.h"
 #include "host/servicelib/store/Store.h"
+#include "host/servicelib/store/WageMonths.h"
 
 using namespace standin;
 
@@ -82,7 +83,9 @@ SERVICELIB_API BOOL __stdcall StandIn_LoadData(const wchar_t* path) {
 SERVICELIB_API int __stdcall StandIn_GeneratePersons(int count) {
     return Guarded(-1, [&] {
         Persons& persons = CurrentStore().Get<Persons>();
+        const size_t before = persons.All().size();
         persons.Generate(count < 0 ? 0 : count);
+        AddWageMonthsOfGenerated(before);
         return static_cast<int>(persons.All().size());
     });
 }

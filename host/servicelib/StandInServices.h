@@ -59,6 +59,15 @@ SERVICELIB_API int __stdcall StandIn_ReadTrace(wchar_t* buffer, int size);
 // "FetchPaymentFeedback\t<batch keys>" (for the batches handed in) or
 // "FetchPaymentFeedback" (for every payment waiting in the condition's months),
 // "ExportToExcel\t<kind key>\t<path>\t<rows written below the captions>".
+// The annual records: "PrepareEdit\t<record key>\t<reserved1>\t<reserved2>"
+// (likewise "PrepareEditEx" and "InitNewRecord"; a record not yet stored has
+// an empty key), "PrintSummaryItems\t<count>\t<record keys, comma
+// separated>", "<PrintWorkPeriodSheet | PrintWageIncomeSheet |
+// PrintExemptIncomeSheet | PrintDeductionSheet | PrintSettlementSheet>\t<record
+// key>\t<person's name>\t<rows the sheet has>\t<the twelve month lengths, comma
+// separated>", "ExportSummaryItems\t<path>\t<count>",
+// "ExportSummaryItem\t<path>\t<record key>\t<sheet>" (the file is written: a
+// TAB-separated UTF-16 text).
 SERVICELIB_API int __stdcall StandIn_ReadCalls(wchar_t* buffer, int size);
 SERVICELIB_API void __stdcall StandIn_ClearRecords();
 // An entry of the service-class registry (numbered service 389).
@@ -97,7 +106,9 @@ SERVICELIB_API BOOL __stdcall StandIn_SetSetting(const wchar_t* name, const wcha
 // loaded, every CreateService and LoadServiceConfig refuses, and the
 // factory's GetLastErrorText says why.
 SERVICELIB_API BOOL __stdcall StandIn_LoadData(const wchar_t* path);
-// Adds `count` eligible persons to the sample (for sizes it doesn't have);
+// Adds `count` eligible persons to the sample (for sizes it doesn't have),
+// each with twelve months of wage data of the current period's annual
+// declaration year, so that GenerateAnnualData makes a record for each;
 // answers how many persons it holds then, -1 without a sample.
 SERVICELIB_API int __stdcall StandIn_GeneratePersons(int count);
 // Back to a fresh load: no failures, tracing on, no records, no

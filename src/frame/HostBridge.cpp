@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/ModuleError.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/ModuleError.h"
 
 namespace {
 
@@ -29,6 +29,24 @@ HWND FindOwnMainFrame() {
 }
 
 std::string ShortStringText(const unsigned char* field) { return std::string(reinterpret_cast<const char*>(field + 1), field[0]); }
+
+// What the host hands out and is asked again with stays in its bytes inside
+// the bridge: no round trip through UTF-16 can change it.
+std::string ModuleFilePathBytes() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(ModuleInstance(), path, MAX_PATH);
+    return path;
+}
+
+std::string OwnSubAppCodeBytes() {
+    if (const HostSubAppInfo* info = GetSubAppMoudleByPath(ModuleFilePathBytes().c_str()))
+        return ShortStringText(info->subAppCode);
+    return HostBytes(GetCurSubAppCode);
+}
+
+std::wstring SubAppPathOf(const std::string& code) {
+    return HostText([&](char* b, int n) { return GetSubAppPath(code.c_str(), b, n); });
+}
 
 // Owns one local buffer for the span of a host call.
 class LocalBuffer {
@@ -71,44 +89,42 @@ bool FreeLocalBuffer(void* address) {
     return true;
 }
 
-int ExecuteHostFunction(const std::string& subAppCode, const std::string& funcCode, std::string& text) {
-    if (text.size() >= static_cast<size_t>(kExecuteFuncBufferSize))
+int ExecuteHostFunction(const std::wstring& subAppCode, const std::wstring& funcCode, std::wstring& text) {
+    const std::string bytes = ToAnsi(text);
+    if (bytes.size() >= static_cast<size_t>(kExecuteFuncBufferSize))
         throw ModuleError(L"传给主程序功能的文本过长，最多 " + std::to_wstring(kExecuteFuncBufferSize - 1) + L" 个字节");
     LocalBuffer buffer(kExecuteFuncBufferSize);
-    std::copy(text.begin(), text.end(), buffer.Data());
+    std::copy(bytes.begin(), bytes.end(), buffer.Data());
     char* variable = buffer.Data();
-    const int answer = ExecuteFuncEx(subAppCode.c_str(), funcCode.c_str(), &variable);
+    const int answer = ExecuteFuncEx(ToAnsi(subAppCode).c_str(), ToAnsi(funcCode).c_str(), &variable);
     // The host answers through the variable, which it may have pointed
     // elsewhere; an answer that fills the buffer has no zero to stop at.
-    text = variable ? std::string(variable, strnlen(variable, kExecuteFuncBufferSize)) : std::string();
+    text = variable ? FromAnsi(std::string_view(variable, strnlen(variable, kExecuteFuncBufferSize))) : std::wstring();
     return answer;
 }
 
-std::string HostSubAppPath(const std::string& subAppCode) {
-    return HostText([&](char* b, int n) { return GetSubAppPath(subAppCode.c_str(), b, n); });
+std::wstring HostSubAppPath(const std::wstring& subAppCode) { return SubAppPathOf(ToAnsi(subAppCode)); }
+
+std::wstring HostCurFuncCode() { return HostText(GetCurFuncCode); }
+
+std::wstring HostUserConfigParam(const std::wstring& section, const std::wstring& key, const std::wstring& fallback) {
+    const std::string sectionBytes = ToAnsi(section), keyBytes = ToAnsi(key), fallbackBytes = ToAnsi(fallback);
+    return HostText([&](char* b, int n) {
+        return GetUserConfigParam(sectionBytes.c_str(), keyBytes.c_str(), fallbackBytes.c_str(), b, n);
+    });
 }
 
-std::string HostCurFuncCode() { return HostText(GetCurFuncCode); }
+std::wstring GetModuleFilePath() { return FromAnsi(ModuleFilePathBytes()); }
 
-std::string GetModuleFilePath() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(ModuleInstance(), path, MAX_PATH);
-    return path;
-}
+std::wstring GetOwnSubAppCode() { return FromAnsi(OwnSubAppCodeBytes()); }
 
-std::string GetOwnSubAppCode() {
-    if (const HostSubAppInfo* info = GetSubAppMoudleByPath(GetModuleFilePath().c_str()))
-        return ShortStringText(info->subAppCode);
-    return HostText(GetCurSubAppCode);
-}
-
-std::string GetSubAppDir() {
-    const std::string code = GetOwnSubAppCode();
-    return code.empty() ? std::string() : HostSubAppPath(code);
+std::wstring GetSubAppDir() {
+    const std::string code = OwnSubAppCodeBytes();
+    return code.empty() ? std::wstring() : SubAppPathOf(code);
 }
 
 const HostSubAppInfo* GetOwnSubAppInfo() {
-    const std::string code = GetOwnSubAppCode();
+    const std::string code = OwnSubAppCodeBytes();
     return code.empty() ? nullptr : GetpSubAppInfo(code.c_str());
 }
 

@@ -4,24 +4,31 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "contracts/HostMessages.h"
 #include "contracts/ModuleLib.h"
+#include "platform/AnsiText.h"
 
 // A zero-filled block of the Windows local heap, `size` bytes for the caller;
 // size 0 gives no block and a null address.
 bool AllocLocalBuffer(void** address, size_t size);
 bool FreeLocalBuffer(void* address);
 
-// Runs a host function with an in/out text (system code page). The text must
-// fit the host's buffer with its terminating zero; a longer one is refused
-// with a ModuleError and nothing reaches the host. The answer is read up to
-// its first zero, and never past the buffer's size.
-int ExecuteHostFunction(const std::string& subAppCode, const std::string& funcCode, std::string& text);
+// The host library speaks the system code page. Its texts become UTF-16
+// here, where they enter the module, and the module's texts go back in the
+// host's bytes, converted where they are sent.
 
-// Reads a text the host library answers through a caller's buffer.
+// Runs a host function with an in/out text. The text must fit the host's
+// buffer, in the host's bytes, with its terminating zero; a longer one is
+// refused with a ModuleError and nothing reaches the host. The answer is read
+// up to its first zero, and never past the buffer's size.
+int ExecuteHostFunction(const std::wstring& subAppCode, const std::wstring& funcCode, std::wstring& text);
+
+// Reads a text the host library answers through a caller's buffer, in the
+// host's bytes: for what the bridge hands straight back to the host.
 template <class Fn>
-std::string HostText(Fn&& read) {
+std::string HostBytes(Fn&& read) {
     std::string buffer(260, '\0');
     int length = read(buffer.data(), static_cast<int>(buffer.size()));
     if (length >= static_cast<int>(buffer.size())) {
@@ -32,12 +39,20 @@ std::string HostText(Fn&& read) {
     return buffer;
 }
 
-std::string HostSubAppPath(const std::string& subAppCode);
-std::string HostCurFuncCode();
+// The same text as the module keeps it.
+template <class Fn>
+std::wstring HostText(Fn&& read) {
+    return FromAnsi(HostBytes(std::forward<Fn>(read)));
+}
 
-std::string GetModuleFilePath();
-std::string GetOwnSubAppCode();
-std::string GetSubAppDir();
+std::wstring HostSubAppPath(const std::wstring& subAppCode);
+std::wstring HostCurFuncCode();
+// The user's configuration value of `key` in `section`, `fallback` when unset.
+std::wstring HostUserConfigParam(const std::wstring& section, const std::wstring& key, const std::wstring& fallback);
+
+std::wstring GetModuleFilePath();
+std::wstring GetOwnSubAppCode();
+std::wstring GetSubAppDir();
 const HostSubAppInfo* GetOwnSubAppInfo();
 LONG GetOwnSubAppValue();
 
@@ -46,6 +61,7 @@ HWND FindMainFrame();
 void SendMainFrameMessage(UINT message);
 // -1 when there is no main frame window.
 LRESULT SendMainFrameMessage(UINT message, WPARAM first, LPARAM second);
+// `text` is sent as it stands: the caller has it in the host's bytes.
 void SendMainFrameText(UINT number, const std::string& text);
 // Has the host's main thread run `routine(data)` and answers its result; -1
 // (and the routine never runs) when there is no main frame window. Only a

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "frame/Logging.h"
-#include "platform/ModuleError.h"
 #include "frame/ServiceLoader.h"
+#include "platform/Guarded.h"
+#include "platform/ModuleError.h"
 
 namespace {
 
@@ -87,12 +87,7 @@ ComPtr<I> AccessCached(ServiceCache<I>& cache, const wchar_t* errorText) {
 
 template <class I>
 ComPtr<I> AccessLogged(ServiceCache<I>& cache, const wchar_t* errorText, const wchar_t* tag) {
-    try {
-        return AccessCached(cache, errorText);
-    } catch (...) {
-        LogError(std::wstring(L"[") + tag + L"]" + CurrentExceptionMessage());
-        return {};
-    }
+    return Guarded(tag, ComPtr<I>(), [&] { return AccessCached(cache, errorText); });
 }
 
 // A smaller service of the global access service; a refusal raises.

@@ -2,8 +2,9 @@
 
 #include <windows.h>
 
-#include "platform/ModuleError.h"
 #include "platform/Application.h"
+#include "platform/Guarded.h"
+#include "platform/ModuleError.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ ServiceEntries entries;
 HMODULE library = nullptr;
 std::wstring loadedPath;
 bool owner = false;
-
-// The loader runs where the host log may not exist yet.
-void DebugOut(const wchar_t* routine, const std::wstring& message) {
-    std::wstring line = std::wstring(L"[") + routine + L"]" + message;
-    OutputDebugStringW(line.c_str());
-}
 
 bool CopyEntriesFromMailbox() {
     WNDCLASSA mailbox{};
@@ -67,9 +62,11 @@ void AttachServiceLibrary() {
     if (CopyEntriesFromMailbox()) owner = false;
 }
 
+// The loader runs where the host log may not exist yet: its failures go to
+// the debugger output.
 bool LoadServiceLibrary(const std::wstring& rawPath, bool* failureShown) {
     if (failureShown) *failureShown = false;
-    try {
+    return Guarded(L"LoadServiceLibrary", false, [&] {
         if (CopyEntriesFromMailbox()) return true;
         // Blanks around the path would make the file look missing.
         const std::wstring path = Trim(rawPath);
@@ -95,28 +92,23 @@ bool LoadServiceLibrary(const std::wstring& rawPath, bool* failureShown) {
         // start-up fails as it does for a library that won't load.
         MessageBoxW(nullptr, L"注册服务组件失败！", L"ServiceLibrary", MB_OK);
         if (failureShown) *failureShown = true;
-        DebugOut(L"LoadServiceLibrary", L"注册服务组件失败！");
+        ReportFailure(L"LoadServiceLibrary", L"注册服务组件失败！", ReportTo::Debugger);
         ForgetLibrary();
         return false;
-    } catch (...) {
-        DebugOut(L"LoadServiceLibrary", CurrentExceptionMessage());
-        return false;
-    }
+    }, ReportTo::Debugger);
 }
 
 void UnloadServiceLibrary() {
     entries.serviceFactory = nullptr;
     if (owner) {
-        try {
+        GuardedToDebugger(L"UnloadServiceLibrary", [] {
             UnregisterClassA(kServiceMailboxClass, ModuleInstance());
             if (entries.freeServiceFactory) entries.freeServiceFactory();
             entries.freeServiceFactory = nullptr;
             if (library) FreeLibrary(library);
             library = nullptr;
             owner = false;
-        } catch (...) {
-            DebugOut(L"UnloadServiceLibrary", CurrentExceptionMessage());
-        }
+        });
     }
     loadedPath.clear();
 }

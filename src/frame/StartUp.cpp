@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr char kServiceSubApp[] = "93";
+constexpr wchar_t kServiceSubApp[] = L"93";
 constexpr wchar_t kProduct[] = L"代扣代缴";
 
 ServiceMechanismState mechanism;
@@ -47,14 +47,19 @@ bool HandConfigToFactory(const std::wstring& folder, const std::string& configTe
     return false;
 }
 
-// Takes back, when the start-up fails on any path, the service library that
-// this start-up loaded: left loaded, its factory would make the next start-up
-// skip the configuration that was never handed over.
+// Takes back, when the start-up fails on any path, what this start-up got
+// hold of: the service library it loaded, or the entry points it copied from
+// another module's mailbox. Either, left behind, would make the next start-up
+// skip the configuration that this one never handed over.
 class StartUpAttempt {
 public:
-    StartUpAttempt() : ownedBefore_(OwnsServiceLibrary()) {}
+    StartUpAttempt() : ownedBefore_(OwnsServiceLibrary()), hadFactoryBefore_(HasServiceFactory()) {}
     ~StartUpAttempt() {
-        if (succeeded_ || ownedBefore_ || !OwnsServiceLibrary()) return;
+        if (succeeded_) return;
+        const bool loadedHere = !ownedBefore_ && OwnsServiceLibrary();
+        const bool copiedHere = !hadFactoryBefore_ && HasServiceFactory();
+        if (!loadedHere && !copiedHere) return;
+        // A module that doesn't own the library only forgets its copies here.
         Guarded(L"InitSubApp", [] {
             ClearServiceCaches();
             UnloadServiceLibrary();
@@ -66,8 +71,13 @@ public:
 
 private:
     bool ownedBefore_;
+    bool hadFactoryBefore_;
     bool succeeded_ = false;
 };
+
+// An unexpected failure of the service start-up is a message record, written
+// only while the host traces; what the user must know of was shown above.
+void TraceRecord(const std::wstring& text) { LogMessage(text); }
 
 }  // namespace
 
@@ -75,9 +85,9 @@ ServiceMechanismState& ServiceMechanism() { return mechanism; }
 
 bool InitServiceLib() {
     LogScope scope(L"InitServiceLib");
-    try {
+    return Guarded(L"InitServiceLib", false, [] {
         if (HasServiceFactory()) return true;
-        const std::wstring folder = FromAnsi(HostSubAppPath(kServiceSubApp));
+        const std::wstring folder = HostSubAppPath(kServiceSubApp);
         const std::wstring configPath = folder + L"ServiceConfig.app";
         if (!FileExists(configPath)) {
             ShowHostMessage(std::wstring(L"初始化服务组件出错，请检查") + kProduct + L"安装环境是否完整。");
@@ -94,15 +104,12 @@ bool InitServiceLib() {
         if (!LoadServiceLibrary(folder + L"ServiceLibrary.dll", &failureShown)) {
             // The loader has told the user already: one message is enough.
             if (failureShown) return false;
-            LogError(FromAnsi(HostSubAppPath(kServiceSubApp)) + L"ServiceLibrary.dll" + L"dll路径有误或者文件不存在");
+            LogError(HostSubAppPath(kServiceSubApp) + L"ServiceLibrary.dll" + L"dll路径有误或者文件不存在");
             ShowHostMessage(std::wstring(L"初始化服务组件失败，请检查") + kProduct + L"是否正确安装！");
             return false;
         }
         return HandConfigToFactory(folder, configText);
-    } catch (...) {
-        LogMessage(L"[InitServiceLib]" + CurrentExceptionMessage());
-        return false;
-    }
+    }, TraceRecord);
 }
 
 bool RunInitSubApp() {
@@ -112,8 +119,8 @@ bool RunInitSubApp() {
     const bool ready = GuardedScope(L"InitSubApp", false, [] {
         if (!InitServiceLib()) return false;
         GetServiceFactory()->SetBusinessCode(L"GRSDS");
-        std::string text;
-        ExecuteHostFunction(kServiceSubApp, "93100-04-09-00-00", text);
+        std::wstring text;
+        ExecuteHostFunction(kServiceSubApp, L"93100-04-09-00-00", text);
         return true;
     });
     if (ready) attempt.Succeeded();

@@ -12,7 +12,8 @@ bool InitServiceLib();
 // InitServiceLib, then the business code and the host's start-up function,
 // between the enter and leave records of "InitSubApp"; a failure is logged
 // as "[InitSubApp]message". A start-up that fails unloads the service library
-// it loaded itself, after those records, so that the next call runs the whole
+// it loaded itself, or forgets the entry points it copied from another
+// module's mailbox, after those records, so that the next call runs the whole
 // start-up again instead of finding a factory that never got its
 // configuration.
 bool RunInitSubApp();

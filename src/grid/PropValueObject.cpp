@@ -96,6 +96,10 @@ void __stdcall TPropValueObject::GetValue(RowRef row, const wchar_t* key, VARIAN
         const PropertyInfo* info = published && key ? FindProperty(published->Properties(), key) : nullptr;
         if (info) result = ReadProperty(*info, published->Instance());
     } catch (...) {
+        // Silent on purpose, unlike the host-backed value objects: Null is
+        // how a row says it has no such value, and the footer sum then asks
+        // the row itself. A paint or a sort reads this for every cell, so a
+        // row that can't answer must not flood the log either.
         result = VariantHolder::Null();
     }
     Answer(value, std::move(result));

@@ -1,7 +1,7 @@
 #include "grid/VSTGridViewer.h"
 
-#include "frame/Logging.h"
 #include "frame/ServiceAccess.h"
+#include "platform/Guarded.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -20,7 +20,7 @@ void ShowToUser(const std::wstring& text) {
     try {
         if (ComPtr<IUIService> ui = UIService()) ui->ShowMsg(text.c_str(), 0);
     } catch (...) {
-        LogError(L"[TVSTGridViewer.BuildColumns]" + text);
+        ReportFailure(L"TVSTGridViewer.BuildColumns", text);
     }
 }
 
@@ -214,11 +214,7 @@ void TVSTGridViewer::BuildMainColumns() {
 void TVSTGridViewer::BuildFooterColumns() {
     VirtualTree& tree = *frame_->vstFooter;
     TreeHeader& header = tree.Header();
-    try {
-        header.Clear();
-    } catch (...) {
-        LogError(CurrentExceptionMessage());
-    }
+    Guarded(L"TVSTGridViewer.BuildColumns", [&] { header.Clear(); });
     bool anyVisible = false;
     for (TVSTFooterColumn* definition : Columns.FooterColumns()) {
         const TVSTColumn& owner = *definition->Column();

@@ -108,44 +108,88 @@ void Form::ShowForm() {
     ShowWindow(hwnd_, SW_SHOW);
 }
 
+namespace {
+
+// Keeps the owner disabled while a form is modal and gives it back enabled on
+// every way out, also when a close handler raises: a host window left
+// disabled can't be used again.
+class OwnerDisabled {
+public:
+    explicit OwnerDisabled(HWND owner) : owner_(owner), wasEnabled_(owner && IsWindowEnabled(owner)) {
+        if (owner_) EnableWindow(owner_, FALSE);
+    }
+    ~OwnerDisabled() {
+        if (owner_ && wasEnabled_) EnableWindow(owner_, TRUE);
+    }
+    OwnerDisabled(const OwnerDisabled&) = delete;
+    OwnerDisabled& operator=(const OwnerDisabled&) = delete;
+
+private:
+    HWND owner_;
+    bool wasEnabled_;
+};
+
+}  // namespace
+
 int Form::ShowModal() {
     if (modal_ || Visible()) throw ModuleError(L"窗口已显示，不能再以模式方式显示");
-    HWND owner = ownerWindow_ ? ownerWindow_ : App().Handle();
     modal_ = true;
     modalResult_ = modal::None;
-    const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-    if (owner) EnableWindow(owner, FALSE);
-    ShowForm();
-    if (CanFocus()) ::SetFocus(hwnd_);
     const std::weak_ptr<char> alive = alive_;
-    MSG msg;
-    while (!alive.expired() && modal_ && hwnd_ && modalResult_ == modal::None) {
-        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got <= 0) {
-            // The quit belongs to the host's loop: hand it back.
-            if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
+    CloseAction action = CloseAction::Hide;
+    bool closeDecided = false;
+    {
+        OwnerDisabled ownerDisabled(ownerWindow_ ? ownerWindow_ : App().Handle());
+        ShowForm();
+        if (CanFocus()) ::SetFocus(hwnd_);
+        MSG msg;
+        while (!alive.expired() && modal_ && hwnd_) {
+            if (modalResult_ != modal::None) {
+                // A result asks to close; the close handlers decide. One that
+                // refuses (a check failed, the clerk cancelled a question)
+                // keeps the form shown and modal, its owner still disabled.
+                action = CloseAction::Hide;
+                try {
+                    DoClose(action);
+                } catch (...) {
+                    // The failure passes on to the caller, but the show is over.
+                    if (!alive.expired()) EndModal(CloseAction::Hide);
+                    throw;
+                }
+                if (alive.expired() || action != CloseAction::None) {
+                    closeDecided = true;
+                    break;
+                }
+                modalResult_ = modal::None;
+                continue;
+            }
+            const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+            if (got <= 0) {
+                // The quit belongs to the host's loop: hand it back.
+                if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+                break;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
         }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
     }
-    if (owner && ownerWasEnabled) EnableWindow(owner, TRUE);
     // Freed by someone while it was shown: nothing of it is left to read.
     if (alive.expired()) return modal::Cancel;
     const int result = modalResult_;
-    if (modal_) EndModal();
+    if (modal_) {
+        // Left without a result (the host is quitting): the close handlers
+        // still run once, but the loop is over whatever they answer.
+        if (!closeDecided) DoClose(action);
+        EndModal(action);
+    }
     return result;
 }
 
-void Form::EndModal() {
+void Form::EndModal(CloseAction action) {
     modal_ = false;
-    if (hwnd_) {
-        CloseAction action = CloseAction::Hide;
-        DoClose(action);
-        if (action == CloseAction::Free) Release();
-        else if (action != CloseAction::None) ShowWindow(hwnd_, SW_HIDE);
-        SetVisible(false);
-    }
+    if (!hwnd_) return;
+    if (action == CloseAction::Free) Release();
+    else Hide();
 }
 
 void Form::Close() {

@@ -42,7 +42,9 @@ public:
     // Makes the form visible (OnShow fires when it appears).
     void ShowForm();
     // Shows the form modally and answers its modal result. The loop is the
-    // form's own, so it works whatever message loop the host runs. Virtual:
+    // form's own, so it works whatever message loop the host runs. A modal
+    // result runs the close handlers; one that answers CloseAction::None
+    // keeps the form shown and modal, and the loop goes on. Virtual:
     // a form that must show on another thread than its caller's forwards
     // there, whatever the type it is called through.
     virtual int ShowModal();
@@ -84,7 +86,7 @@ protected:
     LRESULT WmShowWindow(const ShowWindowMessage& m) override;
 
 private:
-    void EndModal();
+    void EndModal(CloseAction action);
     bool created_ = false;
     bool destroying_ = false;
     bool releasing_ = false;

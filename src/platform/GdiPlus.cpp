@@ -7,6 +7,8 @@
 
 #include <mutex>
 
+#include "platform/Guarded.h"
+
 namespace {
 
 struct GdiPlusState {
@@ -45,8 +47,11 @@ void Unhook(GdiPlusState& state) {
 
 }  // namespace
 
+// These may run on any thread, where the host's log may not be written:
+// their failures (only the lock can fail) go to the debugger output.
+
 bool EnsureGdiPlus() noexcept {
-    try {
+    return Guarded(L"EnsureGdiPlus", false, [] {
         GdiPlusState& state = State();
         std::lock_guard guard(state.lock);
         if (state.running) return true;
@@ -59,23 +64,19 @@ bool EnsureGdiPlus() noexcept {
         state.running = true;
         Hook(state, output);
         return true;
-    } catch (...) {
-        return false;
-    }
+    }, ReportTo::Debugger);
 }
 
 bool GdiPlusRunning() noexcept {
-    try {
+    return Guarded(L"GdiPlusRunning", false, [] {
         GdiPlusState& state = State();
         std::lock_guard guard(state.lock);
         return state.running;
-    } catch (...) {
-        return false;
-    }
+    }, ReportTo::Debugger);
 }
 
 void ShutdownGdiPlus() noexcept {
-    try {
+    GuardedToDebugger(L"ShutdownGdiPlus", [] {
         GdiPlusState& state = State();
         std::lock_guard guard(state.lock);
         if (!state.running) return;
@@ -83,6 +84,5 @@ void ShutdownGdiPlus() noexcept {
         Gdiplus::GdiplusShutdown(state.token);
         state.token = 0;
         state.running = false;
-    } catch (...) {
-    }
+    });
 }

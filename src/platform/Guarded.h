@@ -18,6 +18,17 @@ R Guarded(const wchar_t* routine, R fallback, Work&& work, ReportTo to = ReportT
     }
 }
 
+// The same with the report going to a sink of the caller's own.
+template <class R, class Work>
+R Guarded(const wchar_t* routine, R fallback, Work&& work, ErrorSink sink) noexcept {
+    try {
+        return std::forward<Work>(work)();
+    } catch (...) {
+        ReportCurrentException(routine, sink);
+        return fallback;
+    }
+}
+
 template <class Work>
 void Guarded(const wchar_t* routine, Work&& work) noexcept {
     try {

@@ -19,18 +19,36 @@ std::wstring CurrentExceptionMessage() {
 }
 
 namespace {
+
 ErrorSink errorSink = nullptr;
-}
 
-void SetErrorSink(ErrorSink sink) { errorSink = sink; }
-
-void ReportCurrentException(const wchar_t* routine, ReportTo to) noexcept {
+// The one place the "[routine]message" form is made.
+void Deliver(const wchar_t* routine, const std::wstring& message, ErrorSink sink) noexcept {
     try {
-        const std::wstring text = std::wstring(L"[") + routine + L"]" + CurrentExceptionMessage();
-        if (errorSink && to == ReportTo::Log)
-            errorSink(text);
+        const std::wstring text = std::wstring(L"[") + routine + L"]" + message;
+        if (sink)
+            sink(text);
         else
             OutputDebugStringW(text.c_str());
     } catch (...) {
     }
+}
+
+ErrorSink SinkFor(ReportTo to) { return to == ReportTo::Log ? errorSink : nullptr; }
+
+}  // namespace
+
+void SetErrorSink(ErrorSink sink) { errorSink = sink; }
+
+void ReportCurrentException(const wchar_t* routine, ReportTo to) noexcept { ReportCurrentException(routine, SinkFor(to)); }
+
+void ReportCurrentException(const wchar_t* routine, ErrorSink sink) noexcept {
+    try {
+        Deliver(routine, CurrentExceptionMessage(), sink);
+    } catch (...) {
+    }
+}
+
+void ReportFailure(const wchar_t* routine, const std::wstring& message, ReportTo to) noexcept {
+    Deliver(routine, message, SinkFor(to));
 }

@@ -25,3 +25,8 @@ enum class ReportTo { Log, Debugger };
 // Reports "[routine]message" for the exception being handled, to the sink
 // (or only to the debugger output); never raises.
 void ReportCurrentException(const wchar_t* routine, ReportTo to = ReportTo::Log) noexcept;
+// The same to a sink of the caller's own, for a routine whose failures go to
+// another record than the error log (the debugger output when it is null).
+void ReportCurrentException(const wchar_t* routine, ErrorSink sink) noexcept;
+// Reports "[routine]message" for a failure that is no exception.
+void ReportFailure(const wchar_t* routine, const std::wstring& message, ReportTo to = ReportTo::Log) noexcept;

@@ -2,7 +2,6 @@
 
 #include "frame/HostBridge.h"
 #include "platform/Application.h"
-#include "platform/AnsiText.h"
 #include "ui/DialogSkin.h"
 #include "ui/FormShadow.h"
 
@@ -147,7 +146,7 @@ void Tfrm_CustomDlgNew::FormCreate() {
 
 void Tfrm_CustomDlgNew::ReadDialogHostContext() {
     ReadSharedHostContext();
-    FSkinScheme = FromAnsi(HostText(gsSysSkinScheme));
+    FSkinScheme = HostText(gsSysSkinScheme);
 }
 
 void Tfrm_CustomDlgNew::ApplyDialogSkin() {
@@ -162,8 +161,8 @@ void Tfrm_CustomDlgNew::ApplyDialogSkin() {
     pnl_Titile->SetBackgroundOptions(gclFormTitleBarBackImgStretch() ? options.With(TQuorPicOption::poStretch)
                                                                        : options.Without(TQuorPicOption::poStretch));
     // A skin picture that is missing or unreadable leaves the built-in one.
-    LoadSkinPicture(pnl_Titile->BackgroundPicture(), FromAnsi(HostText(gclFormTitleBarBackImg)), FAppPath);
-    LoadSkinPicture(btn_SysTitile->PngImg(), FromAnsi(HostText(gclFormTitleBarLogImg)), FAppPath);
+    LoadSkinPicture(pnl_Titile->BackgroundPicture(), HostText(gclFormTitleBarBackImg), FAppPath);
+    LoadSkinPicture(btn_SysTitile->PngImg(), HostText(gclFormTitleBarLogImg), FAppPath);
 
     Font title = lblSysTitle->GetFont();
     title.SetColor(gclFormTitleFontColor());

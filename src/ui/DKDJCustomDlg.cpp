@@ -1,7 +1,6 @@
 #include "ui/DKDJCustomDlg.h"
 
 #include "frame/HostBridge.h"
-#include "platform/AnsiText.h"
 #include "platform/xp/XPTillerComboBox.h"
 
 Tfrm_DKDJCustomDlg::Tfrm_DKDJCustomDlg(Component* owner) : Tfrm_CustomDlgNew(owner) {}
@@ -42,9 +41,7 @@ void Tfrm_DKDJCustomDlg::ApplyComboIme(Component* component) {
     const ImeMode mode = combo->GetImeMode();
     if (mode == ImeMode::imChinese || mode == ImeMode::imOpen) {
         combo->SetImeMode(ImeMode::imOpen);
-        combo->SetImeName(FromAnsi(HostText([](char* buffer, int size) {
-            return GetUserConfigParam("RunParameter", "SysIME", ToAnsi(L"-请选择-").c_str(), buffer, size);
-        })));
+        combo->SetImeName(HostUserConfigParam(L"RunParameter", L"SysIME", L"-请选择-"));
     } else {
         combo->SetImeMode(ImeMode::imClose);
         combo->SetImeName(L"英语");

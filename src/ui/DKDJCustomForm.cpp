@@ -4,7 +4,6 @@
 
 #include "frame/HostBridge.h"
 #include "frame/ServiceAccess.h"
-#include "platform/AnsiText.h"
 #include "platform/Application.h"
 #include "platform/xp/ModalSpeedButton.h"
 #include "platform/xp/XPTillerCheckBox.h"
@@ -97,7 +96,7 @@ void Tfrm_DKDJCustomForm::FormShow() {
     Tfrm_CustomEx::FormShow();
     if (ComPtr<IOnlineHelpMgr> help = OnlineHelpMgr()) {
         DiscardedText text;
-        help->NotifyPageShown(FromAnsi(HostCurFuncCode()).c_str(), &text.text);
+        help->NotifyPageShown(HostCurFuncCode().c_str(), &text.text);
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "frame/Logging.h"
-#include "platform/ModuleError.h"
+#include "platform/Guarded.h"
 
 namespace {
 
@@ -30,11 +29,7 @@ int RunMadeDialog(const std::function<Form*()>& make, const std::function<void(F
             }
         } catch (...) {
             // The step's own failure is the one the caller hears of.
-            try {
-                FreeIfAlive(dialog, alive);
-            } catch (...) {
-                LogError(L"[RunDialog]" + CurrentExceptionMessage());
-            }
+            Guarded(L"RunDialog", [&] { FreeIfAlive(dialog, alive); });
             throw;
         }
         FreeIfAlive(dialog, alive);

@@ -3,7 +3,6 @@
 #include "frame/GuardedScope.h"
 #include "frame/HostBridge.h"
 #include "frame/Logging.h"
-#include "platform/AnsiText.h"
 #include "platform/Application.h"
 #include "platform/ModuleError.h"
 #include "ui/CustomForm.h"
@@ -38,7 +37,7 @@ BOOL RunPageExport(const wchar_t* exportName, HWND appHandle, LONG_PTR hostValue
                    const PageExportOptions& options, const std::function<Tfrm_Custom*()>& page) {
     if (options.logStart) LogStart();
     return GuardedScope(exportName, FALSE, [&]() -> BOOL {
-        if (options.logFunctionCode) LogMessage(FromAnsi(HostCurFuncCode()));
+        if (options.logFunctionCode) LogMessage(HostCurFuncCode());
         App().SetHandle(appHandle);
         if (options.silentHandOver) return HandOverSilently(hostValue, paramText, page) ? TRUE : FALSE;
         HandOver(hostValue, paramText, page);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/AnsiText.h"
 #include "platform/ModuleError.h"
 #include "host/modulelib/StandInModuleLib.h"
 #include "platform/Application.h"
@@ -116,15 +117,23 @@ TEST(HostBridge, LocalBuffers) {
 TEST(HostBridge, ExecuteHostFunctionPassesTheTextAndReadsTheAnswerWhole) {
     StandIn_Reset();
     StandIn_SetValue("FuncResult", 5);
-    std::string text;
-    EXPECT_EQ(ExecuteHostFunction("93", "93100-04-09-00-00", text), 5);
+    std::wstring text;
+    EXPECT_EQ(ExecuteHostFunction(L"93", L"93100-04-09-00-00", text), 5);
     EXPECT_EQ(HostLog(), (std::vector<std::wstring>{L"ExecuteFuncEx\t93\t93100-04-09-00-00\t"}));
 
     const std::string answer(kExecuteFuncBufferSize - 1, 'a');
     StandIn_SetText("FuncAnswer", answer.c_str());
-    text = "in";
-    ExecuteHostFunction("93", "F", text);
-    EXPECT_EQ(text, answer);
+    text = L"in";
+    ExecuteHostFunction(L"93", L"F", text);
+    EXPECT_EQ(text, std::wstring(answer.begin(), answer.end()));
+
+    // The host reads and answers in its code page.
+    StandIn_Reset();
+    StandIn_SetText("FuncAnswer", ToAnsi(L"已受理").c_str());
+    text = L"申报";
+    ExecuteHostFunction(L"境外93", L"F", text);
+    EXPECT_EQ(HostLog(), (std::vector<std::wstring>{L"ExecuteFuncEx\t境外93\tF\t申报"}));
+    EXPECT_EQ(text, L"已受理");
 }
 
 TEST(HostBridge, AnAnswerFillingTheWholeBufferIsReadNoFurther) {
@@ -132,39 +141,45 @@ TEST(HostBridge, AnAnswerFillingTheWholeBufferIsReadNoFurther) {
     const std::string answer(kExecuteFuncBufferSize, 'b');
     StandIn_SetText("FuncAnswer", answer.c_str());
     StandIn_SetValue("FuncAnswerUnterminated", 1);
-    std::string text = "in";
-    ExecuteHostFunction("93", "F", text);
+    std::wstring text = L"in";
+    ExecuteHostFunction(L"93", L"F", text);
     EXPECT_EQ(text.size(), answer.size());
-    EXPECT_EQ(text.find_first_not_of('b'), std::string::npos);
+    EXPECT_EQ(text.find_first_not_of(L'b'), std::wstring::npos);
 }
 
 TEST(HostBridge, ExecuteHostFunctionRefusesATextTooLongForTheBuffer) {
     StandIn_Reset();
-    std::string text(kExecuteFuncBufferSize, 'x');
-    EXPECT_THROW(ExecuteHostFunction("93", "F", text), ModuleError);
+    std::wstring text(kExecuteFuncBufferSize, L'x');
+    EXPECT_THROW(ExecuteHostFunction(L"93", L"F", text), ModuleError);
     EXPECT_TRUE(HostLog().empty());
     text.pop_back();
-    EXPECT_NO_THROW(ExecuteHostFunction("93", "F", text));
+    EXPECT_NO_THROW(ExecuteHostFunction(L"93", L"F", text));
+
+    // The bound is in the host's bytes: two for each of these characters.
+    StandIn_Reset();
+    text.assign(kExecuteFuncBufferSize / 2, L'税');
+    EXPECT_THROW(ExecuteHostFunction(L"93", L"F", text), ModuleError);
+    EXPECT_TRUE(HostLog().empty());
 }
 
 TEST(HostBridge, OwnSubApplicationFromTheModulePathElseTheCurrentOne) {
     StandIn_Reset();
     StandIn_SetText("CurSubAppCode", "77");
     StandIn_SetText("SubAppPath:77", "C:\\apps\\77\\");
-    EXPECT_EQ(GetOwnSubAppCode(), "77");
-    EXPECT_EQ(GetSubAppDir(), "C:\\apps\\77\\");
+    EXPECT_EQ(GetOwnSubAppCode(), L"77");
+    EXPECT_EQ(GetSubAppDir(), L"C:\\apps\\77\\");
     EXPECT_EQ(GetOwnSubAppValue(), 0);
 
-    StandIn_SetSubApp("93", GetModuleFilePath().c_str(), 1234);
+    StandIn_SetSubApp("93", ToAnsi(GetModuleFilePath()).c_str(), 1234);
     StandIn_SetText("SubAppPath:93", "C:\\apps\\93\\");
-    EXPECT_EQ(GetOwnSubAppCode(), "93");
-    EXPECT_EQ(GetSubAppDir(), "C:\\apps\\93\\");
+    EXPECT_EQ(GetOwnSubAppCode(), L"93");
+    EXPECT_EQ(GetSubAppDir(), L"C:\\apps\\93\\");
     EXPECT_EQ(GetOwnSubAppValue(), 1234);
     ASSERT_NE(GetOwnSubAppInfo(), nullptr);
 
     StandIn_Reset();
-    EXPECT_EQ(GetOwnSubAppCode(), "");
-    EXPECT_EQ(GetSubAppDir(), "");
+    EXPECT_EQ(GetOwnSubAppCode(), L"");
+    EXPECT_EQ(GetSubAppDir(), L"");
     EXPECT_EQ(GetOwnSubAppInfo(), nullptr);
 }
 

@@ -191,6 +191,36 @@ TEST_F(Startup, AFailedStartUpLeavesNothingAndTheNextCallRunsItWhole) {
     }
 }
 
+TEST_F(Startup, ACopyFailingAtTheConfigurationBehindAnotherOwnerRetriesItWhole) {
+    InstallLibrary();
+    WriteConfig();
+    // Both copies are loaded before either starts: the second finds no
+    // mailbox at load and starts up through the configuration itself.
+    const std::wstring copy = dir.Path() + L"vxKESTRALOView_second.dll";
+    ASSERT_TRUE(CopyFileW((BinDir() + L"vxKESTRALOView.dll").c_str(), copy.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW((BinDir() + L"vxKESTRALOView.ini").c_str(), (dir.Path() + L"vxKESTRALOView.ini").c_str(), FALSE));
+    HMODULE owner = LoadModule();
+    HMODULE second = LoadModule(copy);
+    ASSERT_TRUE(Init(owner));
+
+    services->FailOn(L"LoadServiceConfig");
+    EXPECT_FALSE(Init(second));
+    EXPECT_TRUE(MailboxExists());  // the owner's library stays
+
+    services->FailOn(L"");
+    services->ClearRecords();
+    StandIn_ClearLog();
+    EXPECT_TRUE(Init(second));
+    EXPECT_EQ(WithPrefix(services->Calls(), L"LoadServiceConfig"),
+              (std::vector<std::wstring>{L"LoadServiceConfig\t" + subApp + L"\t[Services]\\r\\nGlobalAccess=1\\r\\n"}));
+    EXPECT_EQ(WithPrefix(services->Calls(), L"SetBusinessCode").size(), 1u);
+    EXPECT_EQ(HostLog(), (std::vector<std::wstring>{L"ExecuteFuncEx\t93\t93100-04-09-00-00\t"}));
+
+    Unload(second);
+    EXPECT_TRUE(MailboxExists());
+    EXPECT_TRUE(WithPrefix(services->Calls(), L"FreeServiceFactory").empty());
+}
+
 TEST_F(Startup, AMailboxThatCannotBeRegisteredShowsItsOneMessage) {
     InstallLibrary();
     WriteConfig();

@@ -253,6 +253,52 @@ TEST(Modal, RunsItsOwnLoopUntilAResult) {
     EXPECT_EQ(form.ShowModal(), modal::Cancel);
 }
 
+TEST(Modal, AFormWhoseCloseHandlerRefusesStaysShownAndModal) {
+    HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(owner);
+    Form form(nullptr);
+    form.SetOwnerWindow(owner);
+    form.SetBounds(0, 0, 200, 100);
+    form.Create();
+    int closes = 0;
+    form.OnClose = [&](Form*, CloseAction& action) {
+        if (++closes == 1) action = CloseAction::None;  // the clerk answered Cancel
+    };
+    struct Seen {
+        bool windowShown, visible, modal, ownerEnabled;
+    };
+    std::vector<Seen> seen;
+    Timer timer(nullptr);
+    timer.SetInterval(20);
+    int ticks = 0;
+    timer.OnTimer = [&](Timer* t) {
+        ++ticks;
+        if (ticks == 1 || ticks == 3) {
+            PostMessageW(form.Handle(), WM_CLOSE, 0, 0);
+        } else if (ticks == 2) {
+            seen.push_back({IsWindowVisible(form.Handle()) != FALSE, form.Visible(), form.Modal(),
+                            IsWindowEnabled(owner) != FALSE});
+        } else {
+            t->SetEnabled(false);
+        }
+    };
+    EXPECT_EQ(form.ShowModal(), modal::Cancel);
+    timer.SetEnabled(false);
+    EXPECT_EQ(closes, 2);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].windowShown);
+    EXPECT_TRUE(seen[0].visible);
+    EXPECT_TRUE(seen[0].modal);
+    EXPECT_FALSE(seen[0].ownerEnabled);
+    // Closed at the second try: hidden, no longer modal, the owner usable again.
+    EXPECT_FALSE(IsWindowVisible(form.Handle()));
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.Modal());
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    DestroyWindow(owner);
+}
+
 TEST(Closing, FormClosedDuringAModalLoopOfItsOwnHandlerIsFreedAfterTheHandler) {
     Component owner(nullptr);
     auto* page = owner.Make<Form>();

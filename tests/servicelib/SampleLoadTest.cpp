@@ -37,6 +37,19 @@ TEST_F(SampleLoad, EveryFaultStopsTheWholeLoadWithATextThatNamesIt) {
          L"P005 202304 的明细超过5条"},
         {"NSRKEY\tSDYF\tSYYLZHBH", "NSRKEY\tSDYF\tZHBH", L"（[PensionPolicies]）：缺少列 SYYLZHBH"},
         {"[HealthOtherSources]", "[HealthOthers]", L"缺少段 [HealthOtherSources]"},
+        {"\tYKJSE\n", "\tYNSE\n", L"（[WageMonths]）：列 YNSE 由系统计算，不能在数据文件中填写"},
+        {"QTSYYLBX\tSKFDFS", "QTSYYLBX\tSKFDXX", L"（[WageMonths]）：未知的列 SKFDXX"},
+        {"P004\t202301\t0101", "P099\t202301\t0101", L"行（[WageMonths]）：没有纳税人 P099"},
+        {"P004\t202302\t0101", "P004\t202301\t0101", L"纳税人 P004 的 202301 所得项目 0101 重复"},
+        {"P004\t202303\t0101", "P004\t202313\t0101", L"MXSDYF 列“202313”不是所属期（yyyymm）"},
+        {"P004\t202301\t0101\t0\t31\t0\t0\t0\t28000", "P004\t202301\t0101\t0\t31\t0\t0\t0\t28,000",
+         L"JNSDJNZF 列“28,000”不是金额"},
+        {"R003\tP008\t202402", "R003\tP001\t202402", L"纳税人 P001 的同一种类、年度的记录重复"},
+        {"R002\tP002\t202403\t01", "R002\tP002\t202403\t03", L"（[AnnualRecords]）：申报种类 03 不在代码表中"},
+        {"R002\tP002", "R001\tP002", L"RECORDKEY R001 重复"},
+        {"R006\t202312\t0101", "R009\t202312\t0101", L"（[AnnualRecordRows]）：没有年度申报记录 R009"},
+        {"R006\t202312\t0101", "R006\t202212\t0101", L"所得月份 202212 不在申报年度 2023 内"},
+        {"R003\t1\t", "R003\t4\t", L"（[AnnualServiceUnits]）：XH 应为 1 到 3"},
     };
     TempDir folder;
     const std::wstring path = folder.Path() + L"Broken.txt";
