@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "common/ServicesFixture.h"
 #include "filing/KESTRALODeclareView.h"
@@ -42,19 +43,26 @@ std::wstring Text(IKESTRALODeclareInfo* info, HRESULT (__stdcall IKESTRALODeclar
     return ReadText(*info, getter);
 }
 
-// The sample employer with no taxpayers in any report of 202403 (the
-// column NSRS, the eighth).
-std::string SampleWithoutTaxpayersIn202403() {
+// The sample employer with the rows of one section changed: `edit` gets each
+// row's fields (TAB-separated) and may change them.
+template <class Edit>
+std::string SampleWith(const std::string& section, Edit edit) {
     std::istringstream in(LoadStringFromFile(BinDir() + L"SampleEmployer.txt"));
     std::ostringstream out;
     std::string line;
-    bool inReports = false;
+    bool inSection = false;
+    bool header = false;
     while (std::getline(in, line)) {
-        if (!line.empty() && line[0] == '[') inReports = line.rfind("[DeclareReports]", 0) == 0;
-        if (inReports && line.find("\t202403\t") != std::string::npos) {
-            std::size_t at = 0;
-            for (int field = 0; field < 7; ++field) at = line.find('\t', at) + 1;
-            line.replace(at, line.find('\t', at) - at, "0");
+        if (!line.empty() && line[0] == '[') {
+            inSection = line.rfind("[" + section + "]", 0) == 0;
+            header = true;
+        } else if (inSection && !line.empty() && line[0] != '#' && !std::exchange(header, false)) {
+            std::vector<std::string> fields;
+            std::istringstream row(line);
+            for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
+            edit(fields);
+            line.clear();
+            for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
         }
         out << line << "\n";
     }
@@ -170,7 +178,10 @@ TEST_F(DeclarePage, APageTheHostRefusesIsFreedAndTheExportAnswersFalseWithoutARe
 
 TEST_F(DeclarePage, APeriodWhoseReportsHaveNoTaxpayersShowsAnEmptyGridWithoutTheOperationColumn) {
     TempDir folder;
-    WriteBytes(folder.Path() + L"sample.txt", SampleWithoutTaxpayersIn202403());
+    // No report of 202403 has taxpayers (NSRS, the eighth column).
+    WriteBytes(folder.Path() + L"sample.txt", SampleWith("DeclareReports", [](std::vector<std::string>& report) {
+                   if (report.size() > 7 && report[1] == "202403") report[7] = "0";
+               }));
     ASSERT_TRUE(services.LoadData(folder.Path() + L"sample.txt"));
     TfrmKESTRALODeclare* page = Open();
     ASSERT_NE(page, nullptr);
@@ -224,6 +235,34 @@ TEST_F(DeclarePage, SendWithEveryCheckedReportRefusedShowsOnlyTheRefusalLines) {
     EXPECT_EQ(Seen(), (Texts{L"ShowMsg"}));
     EXPECT_TRUE(page->btnFSSB->Enabled());
     EXPECT_FALSE(page->tmrSBFK->Enabled());
+}
+
+TEST_F(DeclarePage, APartlyRefusedSendShowsTheRefusalLinesFirstAndCountsDown) {
+    // The ineligible persons' records of 202403 move to the departure kind,
+    // so the annual report's persons all pass.
+    TempDir folder;
+    WriteBytes(folder.Path() + L"sample.txt", SampleWith("AnnualRecords", [](std::vector<std::string>& record) {
+                   if (record[0] == "R004" || record[0] == "R005" || record[0] == "R006") record[3] = "02";
+               }));
+    ASSERT_TRUE(services.LoadData(folder.Path() + L"sample.txt"));
+    TfrmKESTRALODeclare* page = Open();
+    ASSERT_NE(page, nullptr);
+    const std::wstring refusals = Refusal(kProcessing, L"申报") + L"\\r\\n" + Refusal(kVoidable, L"申报") +
+                                  L"\\r\\n" + Refusal(kPaid, L"申报") + L"\\r\\n";
+    Press(page->btnFSSB);
+
+    EXPECT_EQ(Calls(L"SendDeclaration"), (Texts{L"SendDeclaration\tR202403-01"}));
+    const Texts messages = Calls(L"ShowMsg");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(L"ShowMsg\t" + refusals, 0), 0u) << messages[0];
+    EXPECT_GT(messages[0].size(), refusals.size() + 12);
+    EXPECT_EQ(Calls(L"SetLastSendTime").size(), 1u);
+    EXPECT_FALSE(page->btnFSSB->Enabled());
+    EXPECT_FALSE(page->btnHQFK->Enabled());
+    EXPECT_TRUE(page->tmrSBFK->Enabled());
+    // Read anew: the annual report is sent now.
+    EXPECT_EQ(Text(Info(kAnnual), &IKESTRALODeclareInfo::GetReportStateText), L"申报处理中");
+    EXPECT_NE(Info(kAnnual)->GetReportState(), kReportNotSent);
 }
 
 TEST_F(DeclarePage, FeedbackWithNothingChecked) {
