@@ -238,11 +238,13 @@ TEST_F(DeclarePage, SendWithEveryCheckedReportRefusedShowsOnlyTheRefusalLines) {
 }
 
 TEST_F(DeclarePage, APartlyRefusedSendShowsTheRefusalLinesFirstAndCountsDown) {
-    // The ineligible persons' records of 202403 move to the departure kind,
-    // so the annual report's persons all pass.
+    // The ineligible persons' records of 202403 go to eligible persons, so
+    // the annual report's persons all pass.
     TempDir folder;
     WriteBytes(folder.Path() + L"sample.txt", SampleWith("AnnualRecords", [](std::vector<std::string>& record) {
-                   if (record[0] == "R004" || record[0] == "R005" || record[0] == "R006") record[3] = "02";
+                   if (record[0] == "R004") record[1] = "P003";
+                   if (record[0] == "R005") record[1] = "P004";
+                   if (record[0] == "R006") record[1] = "P005";
                }));
     ASSERT_TRUE(services.LoadData(folder.Path() + L"sample.txt"));
     TfrmKESTRALODeclare* page = Open();
