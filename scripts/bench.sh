@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The benchmark command: installs what is missing, builds, and runs the list
-# grid's benchmark under Wine beside the system's list view, printing its
-# figures as ratios. It is no test: it asserts nothing and always runs whole.
+# grid's benchmark under Wine beside the system's list view, then the annual
+# records list page's beside the bare grid, printing their figures as ratios.
+# It is no test: it asserts nothing and always runs whole.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 "$root/scripts/setup.sh"
@@ -10,3 +11,4 @@ ensure_display
 prepare_wine
 cd "$build/bin"
 "$root/cmake/wine-run.sh" "$build/bin/GridBenchmark.exe" </dev/null
+"$root/cmake/wine-run.sh" "$build/bin/ListPageBenchmark.exe" </dev/null

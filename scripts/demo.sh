@@ -2,7 +2,8 @@
 # The demo command: installs what is missing, builds, and runs the stand-in
 # host, which loads the module, starts it, asks the channel query, shows the
 # home page and takes a picture of it, unloads the module and prints what it
-# saw; then once more with the declaration page, photographed after a send.
+# saw; then the same with the annual records list page and its check-results
+# list, and with the declaration page after a press on one of its buttons.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 "$root/scripts/setup.sh"
@@ -25,6 +26,18 @@ rm -f "$build/home-view.png"
 "$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
     --subapp "$(winpath "$demo")\\" --screenshot "$(winpath "$build")\\home-view.png"
 if [ -f "$build/home-view.png" ]; then echo "screenshot: $build/home-view.png"; fi
+
+# The annual records list page with the sample employer: its first show
+# offers to generate the missing records (the stand-in answers yes), and when
+# the clerk comes back to the page the check lists the records whose person
+# may not have one.
+rm -f "$build/list-page.png" "$build/ineligible-list.png"
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\" --page ShowKESTRALOFill --screenshot "$(winpath "$build")\\list-page.png" \
+    --dialog-screenshot "$(winpath "$build")\\ineligible-list.png"
+for picture in list-page ineligible-list; do
+    if [ -f "$build/$picture.png" ]; then echo "screenshot: $build/$picture.png"; fi
+done
 
 # The declaration page on the sample period: a press on "获取反馈" (Wine takes
 # the arguments in ASCII, so the caption goes as escapes), then the page while

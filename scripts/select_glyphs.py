@@ -67,6 +67,21 @@ def circle_sample(x, y, state, marked):
     return fill
 
 
+def smoothed_pixel(sample):
+    """RGBA bytes of one pixel: `sample(dx, dy)` is asked at SAMPLES x SAMPLES
+    points inside it and answers a colour or None (nothing there)."""
+    hits = []
+    for sy in range(SAMPLES):
+        for sx in range(SAMPLES):
+            colour = sample((sx + 0.5) / SAMPLES, (sy + 0.5) / SAMPLES)
+            if colour is not None:
+                hits.append(colour)
+    if not hits:
+        return bytes(4)
+    alpha = round(255 * len(hits) / SAMPLES ** 2)
+    return bytes(round(sum(c[i] for c in hits) / len(hits)) for i in range(3)) + bytes([alpha])
+
+
 def render(sampler, marked):
     width = CELL * len(STATES)
     rows = []
@@ -75,17 +90,7 @@ def render(sampler, marked):
         for px in range(width):
             state = STATES[px // CELL]
             cx = px % CELL
-            hits = []
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    colour = sampler(cx + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES, state, marked)
-                    if colour is not None:
-                        hits.append(colour)
-            if not hits:
-                row += bytes(4)
-                continue
-            alpha = round(255 * len(hits) / SAMPLES ** 2)
-            row += bytes(round(sum(c[i] for c in hits) / len(hits)) for i in range(3)) + bytes([alpha])
+            row += smoothed_pixel(lambda dx, dy: sampler(cx + dx, py + dy, state, marked))
         rows.append(bytes(row))
     return width, rows
 

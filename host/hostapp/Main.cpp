@@ -1,7 +1,8 @@
-// StandInHost --module <dll> --subapp <folder> [--screenshot <png>]
-//             [--page <page export> [--press <button caption>]]: loads the
-// module into a host of our own, the way the real host does, and reports what
-// the module did.
+// StandInHost --module <dll> --subapp <folder> [--page <export>]
+// [--press <caption>] [--screenshot <png>] [--dialog-screenshot <png>]: loads
+// the module into a host of our own, the way the real host does, shows one of
+// its pages (the home page unless told another), presses a button of it when
+// asked, and reports what the module did.
 #include <windows.h>
 #include <ole2.h>
 
@@ -26,8 +27,9 @@ struct Arguments {
     std::wstring module;
     std::wstring subAppFolder;  // with a trailing backslash
     std::wstring screenshot;    // empty: no picture
-    std::wstring page;          // a page export shown after the home page
-    std::wstring press;         // a button of that page pressed before the picture
+    std::string page = "ShowFrmView";
+    std::wstring dialogScreenshot;  // empty: the page is shown once only
+    std::wstring press;             // a button of the page pressed before the picture
 };
 
 // Wine hands a program's arguments over in ASCII only when no Linux locale
@@ -56,7 +58,9 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
         else if (name == L"--screenshot")
             parsed.screenshot = argv[i + 1];
         else if (name == L"--page")
-            parsed.page = argv[i + 1];
+            parsed.page = ToAnsi(argv[i + 1]);
+        else if (name == L"--dialog-screenshot")
+            parsed.dialogScreenshot = argv[i + 1];
         else if (name == L"--press")
             parsed.press = Unescaped(argv[i + 1]);
         else
@@ -89,6 +93,8 @@ void ConfigureHostLibrary(HWND frame, const Arguments& arguments) {
     StandIn_SetText("CurFuncCode", kFuncCode);
     StandIn_SetText("AppPath", ToAnsi(ExeFolder()).c_str());
     StandIn_SetSubApp(kSubAppCode, ToAnsi(FullPath(arguments.module)).c_str(), 0);
+    // The host's skin stretches its title bar picture over a dialog's title.
+    StandIn_SetValue("TitleBarBackImgStretch", TRUE);
 }
 
 class OleSession {
@@ -111,8 +117,12 @@ int Run(const Arguments& arguments) {
     ServiceRecords services(arguments.subAppFolder + L"ServiceLibrary.dll");
 
     DWORD loadError = 0;
-    const auto run =
-        RunModule(arguments.module, frame, {arguments.screenshot, arguments.page, arguments.press}, loadError);
+    ModuleRunOptions options;
+    options.screenshotPath = arguments.screenshot;
+    options.pageExport = arguments.page;
+    options.dialogScreenshotPath = arguments.dialogScreenshot;
+    options.pressCaption = arguments.press;
+    const auto run = RunModule(arguments.module, frame, options, loadError);
     if (!run) {
         WriteText(STD_ERROR_HANDLE,
                   L"StandInHost: cannot load " + arguments.module + L" (error " + std::to_wstring(loadError) + L")\n");
@@ -130,8 +140,8 @@ int wmain(int argc, wchar_t** argv) {
         const auto arguments = ParseArguments(argc, argv);
         if (!arguments) {
             WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>"
-                                        L" [--screenshot <png path>]"
-                                        L" [--page <page export> [--press <button caption, \\uXXXX for non-ASCII>]]\n");
+                                        L" [--page <page export>] [--press <button caption, \\uXXXX for non-ASCII>]"
+                                        L" [--screenshot <png path>] [--dialog-screenshot <png path>]\n");
             return kBadArguments;
         }
         return Run(*arguments);

@@ -1,5 +1,6 @@
 #include "host/hostapp/ModuleRun.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace {
 constexpr size_t kParamBufferSize = 4096;
 constexpr char kChannelParams[] = "Channel=Demo;";
 constexpr char kHomePageParams[] = "Page=Home;";
+constexpr char kHomePageExport[] = "ShowFrmView";
 constexpr DWORD kPumpMilliseconds = 300;
 // Long enough for a page's deferred start (timers, posted messages) to run
 // and for it to paint before anyone looks at it.
@@ -19,6 +21,12 @@ constexpr DWORD kPageCloseMilliseconds = 300;
 // After a press the page's timers run for a while before the picture: a
 // countdown then shows a few seconds gone.
 constexpr DWORD kAfterPressMilliseconds = 2300;
+// How long a page shown again has to show its dialog, and how long the
+// dialog stands (its shadow composed) before its picture is taken.
+constexpr DWORD kDialogWaitMilliseconds = 4000;
+constexpr DWORD kDialogSettleMilliseconds = 800;
+// The drop shadow reaches this far past a dialog's edges.
+constexpr int kShadowMargin = 16;
 
 class LoadedModule {
 public:
@@ -55,19 +63,11 @@ std::optional<std::string> AskChannel(ShowKESTRALOChannelProc show, HWND appWind
 
 // The page export may rewrite the text as the channel query does, so it gets
 // a buffer with room to spare; what it leaves there is not the host's concern.
-std::optional<BOOL> ShowHomePage(ShowPageProc show, HWND appWindow) {
+std::optional<BOOL> ShowPage(ShowPageProc show, const std::string& pageExport, HWND appWindow) {
     if (!show) return std::nullopt;
     std::vector<char> buffer(kParamBufferSize, '\0');
-    std::memcpy(buffer.data(), kHomePageParams, sizeof kHomePageParams);
-    char* text = buffer.data();
-    const BOOL shown = show(appWindow, kPageHostValue, &text);
-    PumpMessagesFor(kPageShowMilliseconds);
-    return shown;
-}
-
-std::optional<BOOL> ShowPage(ShowPageProc show, HWND appWindow) {
-    if (!show) return std::nullopt;
-    std::vector<char> buffer(kParamBufferSize, '\0');
+    const std::string params = pageExport == kHomePageExport ? kHomePageParams : "Page=" + pageExport + ";";
+    std::memcpy(buffer.data(), params.c_str(), std::min(params.size() + 1, buffer.size() - 1));
     char* text = buffer.data();
     const BOOL shown = show(appWindow, kPageHostValue, &text);
     PumpMessagesFor(kPageShowMilliseconds);
@@ -83,7 +83,6 @@ BOOL CALLBACK MatchCaption(HWND window, LPARAM param) {
     auto* search = reinterpret_cast<CaptionSearch*>(param);
     wchar_t text[256] = {};
     GetWindowTextW(window, text, 256);
-    // The last match wins: the page shown last lies on top.
     if (IsWindowVisible(window) && IsWindowEnabled(window) && *search->caption == text) search->found = window;
     return TRUE;
 }
@@ -113,6 +112,81 @@ void TakeScreenshot(HWND frame, const std::wstring& path, ModuleRunResult& resul
         result.screenshotError = error;
 }
 
+// Photographs the first dialog of this process that shows while it waits,
+// and closes it as its close box would. It works from a thread timer, which
+// the dialog's own modal loop runs.
+class DialogCamera {
+public:
+    DialogCamera(HWND frame, std::wstring path) : frame_(frame), path_(std::move(path)) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, 100, Tick);
+    }
+    ~DialogCamera() {
+        if (timer_) KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    DialogCamera(const DialogCamera&) = delete;
+    DialogCamera& operator=(const DialogCamera&) = delete;
+
+    bool Done() const { return done_; }
+    void Report(ModuleRunResult& result) const {
+        if (written_) result.dialogScreenshotWritten = path_;
+        else result.dialogScreenshotError = done_ ? error_ : L"no dialog showed";
+    }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (current_ && !current_->done_) current_->Look();
+    }
+    static BOOL CALLBACK Consider(HWND window, LPARAM data) {
+        auto* camera = reinterpret_cast<DialogCamera*>(data);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        // Shadows are layered windows without a caption; the dialog has one.
+        if (process != GetCurrentProcessId() || window == camera->frame_ || !IsWindowVisible(window) ||
+            (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) || GetWindowTextLengthW(window) == 0)
+            return TRUE;
+        camera->found_ = window;
+        return FALSE;
+    }
+    void Look() {
+        found_ = nullptr;
+        EnumWindows(Consider, reinterpret_cast<LPARAM>(this));
+        if (!found_) return;
+        if (!seenAt_) seenAt_ = GetTickCount();
+        if (GetTickCount() - seenAt_ < kDialogSettleMilliseconds) return;
+        done_ = true;
+        RECT area{};
+        GetWindowRect(found_, &area);
+        InflateRect(&area, kShadowMargin, kShadowMargin);
+        written_ = SaveScreenAreaPng(area, path_, error_);
+        PostMessageW(found_, WM_CLOSE, 0, 0);
+    }
+
+    HWND frame_;
+    std::wstring path_;
+    UINT_PTR timer_ = 0;
+    HWND found_ = nullptr;
+    DWORD seenAt_ = 0;
+    bool done_ = false;
+    bool written_ = false;
+    std::wstring error_;
+    static inline DialogCamera* current_ = nullptr;
+};
+
+// The clerk comes back to the page: the host hides it and shows it again.
+void ShowPagesAgain(const MainFrame& frame, const std::wstring& dialogPath, ModuleRunResult& result) {
+    DialogCamera camera(frame.Window(), dialogPath);
+    for (ModulePageForm* page : frame.OpenPages()) {
+        ShowWindow(page->window, SW_HIDE);
+        ShowWindow(page->window, SW_SHOW);
+    }
+    const DWORD start = GetTickCount();
+    while (!camera.Done() && GetTickCount() - start < kDialogWaitMilliseconds) PumpMessagesFor(50);
+    PumpMessagesFor(kPageShowMilliseconds);
+    camera.Report(result);
+}
+
 // The pages go before the module stops, while their code is still loaded:
 // each frees itself after the close message and says so with 0x516.
 void CloseOpenPages(const MainFrame& frame) {
@@ -136,13 +210,12 @@ std::optional<ModuleRunResult> RunModule(const std::wstring& modulePath, MainFra
         if (auto init = module.Entry<InitSubAppProc>("InitSubApp")) result.initSubApp = init(0, 0);
         result.channelText =
             AskChannel(module.Entry<ShowKESTRALOChannelProc>("ShowKESTRALOChannel"), frame.Window());
-        result.showFrmView = ShowHomePage(module.Entry<ShowPageProc>("ShowFrmView"), frame.Window());
-        if (!options.pageExport.empty()) {
-            const std::string name(options.pageExport.begin(), options.pageExport.end());
-            result.pageShown = ShowPage(module.Entry<ShowPageProc>(name.c_str()), frame.Window());
-        }
+        result.pageExport = options.pageExport;
+        result.pageShown =
+            ShowPage(module.Entry<ShowPageProc>(options.pageExport.c_str()), options.pageExport, frame.Window());
         if (!options.pressCaption.empty()) result.pressed = PressButton(frame.Window(), options.pressCaption);
         TakeScreenshot(frame.Window(), options.screenshotPath, result);
+        if (!options.dialogScreenshotPath.empty()) ShowPagesAgain(frame, options.dialogScreenshotPath, result);
         CloseOpenPages(frame);
         if (auto freeProc = module.Entry<FreeDLLProcProc>("FreeDLLProc")) result.freeDllProc = freeProc(0, 0);
         PumpMessagesFor(kPumpMilliseconds);

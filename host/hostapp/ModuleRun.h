@@ -1,8 +1,7 @@
 #pragma once
 // One run of the module as the host drives it: load, start the sub-
-// application, ask for the channel, show the home page (and, when asked,
-// one more page, with a press on one of its buttons as a clerk's hand would
-// make it), close the pages, stop, unload.
+// application, ask for the channel, show a page (the home page unless told
+// another), close it, stop, unload.
 #include <windows.h>
 
 #include <optional>
@@ -12,20 +11,31 @@
 
 struct ModuleRunOptions {
     std::wstring screenshotPath;  // empty: no picture of the frame
-    std::wstring pageExport;      // a page export shown after the home page; empty: none
-    std::wstring pressCaption;    // a button of that page to press; empty: none
+    // The page export the host calls.
+    std::string pageExport = "ShowFrmView";
+    // Not empty: after the frame's picture the page is shown once more (the
+    // host hides it and shows it again, as when the clerk comes back to it),
+    // and the first dialog the module shows meanwhile is photographed here
+    // and closed.
+    std::wstring dialogScreenshotPath;
+    // Not empty: a button of the page with this caption is pressed, as a
+    // clerk's hand would, and the page's timers run a while before the
+    // picture.
+    std::wstring pressCaption;
 };
 
 struct ModuleRunResult {
     // Nothing where the module does not export the routine.
     std::optional<BOOL> initSubApp;
     std::optional<std::string> channelText;  // system code page
-    std::optional<BOOL> showFrmView;
-    std::optional<BOOL> pageShown;    // the further page's export; nothing when not asked or not exported
-    std::optional<bool> pressed;      // whether the button asked for was found and pressed
+    std::string pageExport;
+    std::optional<BOOL> pageShown;
+    std::optional<bool> pressed;  // whether the button asked for was found and pressed
     std::optional<BOOL> freeDllProc;
     std::optional<std::wstring> screenshotWritten;  // the picture's path
     std::wstring screenshotError;                   // why a picture asked for was not written
+    std::optional<std::wstring> dialogScreenshotWritten;
+    std::wstring dialogScreenshotError;
 };
 
 // The host values the host hands with the channel query and the page export.

@@ -82,6 +82,16 @@ std::wstring Screenshot(const ModuleRunResult& run) {
     return L"(not asked)";
 }
 
+// What the module told and asked the clerk through the host's message
+// service.
+std::vector<std::wstring> MessageServiceLines(const std::vector<std::wstring>& calls) {
+    std::vector<std::wstring> lines;
+    for (const std::wstring& call : calls)
+        for (const wchar_t* prefix : {L"ShowMsg\t", L"ConfirmMsg\t", L"AskYesNo\t", L"ShowAskThree\t", L"ShowResultFile\t"})
+            if (call.rfind(prefix, 0) == 0) lines.push_back(call);
+    return lines;
+}
+
 std::wstring BusinessCode(const std::vector<std::wstring>& calls) {
     const auto codes = Fields(calls, L"SetBusinessCode");
     return codes.empty() ? L"(none)" : codes.back();
@@ -94,16 +104,21 @@ std::wstring FormatReport(const ReportInput& input) {
     out += L"InitSubApp: " + Answer(input.run.initSubApp) + L"\n";
     out += L"channel text: " +
            (input.run.channelText ? FromAnsi(*input.run.channelText) : std::wstring(L"(not exported)")) + L"\n";
-    out += L"ShowFrmView: " + Answer(input.run.showFrmView) + L"\n";
-    if (input.run.pageShown) out += L"further page: " + Answer(input.run.pageShown) + L"\n";
+    out += FromAnsi(input.run.pageExport) + L": " + Answer(input.run.pageShown) + L"\n";
     if (input.run.pressed) out += L"button pressed: " + YesNo(*input.run.pressed) + L"\n";
     out += L"screenshot: " + Screenshot(input.run) + L"\n";
+    if (input.run.dialogScreenshotWritten || !input.run.dialogScreenshotError.empty())
+        out += L"dialog screenshot: " +
+               (input.run.dialogScreenshotWritten ? *input.run.dialogScreenshotWritten
+                                                  : L"(failed: " + input.run.dialogScreenshotError + L")") +
+               L"\n";
     out += L"FreeDLLProc: " + Answer(input.run.freeDllProc) + L"\n";
     Section(out, L"messages shown to the user", Fields(input.hostLog, L"InfoMsgBox"));
     if (!input.serviceRecords) out += L"(no service library beside the sub-application: no service records)\n";
     Section(out, L"host log records", input.trace);
     out += L"business code: " + BusinessCode(input.calls) + L"\n";
     Section(out, L"host function run", Fields(input.hostLog, L"ExecuteFuncEx"));
+    Section(out, L"message service", MessageServiceLines(input.calls));
     Section(out, L"WM_COPYDATA", CopyDataLines(input.frame.CopyData()));
     Section(out, L"pages shown", ShownPageLines(input.frame.ShownPages()));
     Section(out, L"page notices", NoticeLines(input.frame.PageNotices()));

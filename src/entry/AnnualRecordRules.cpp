@@ -5,39 +5,14 @@
 #include <cwchar>
 
 #include "contracts/ComPtr.h"
+#include "entry/HostCalls.h"
 #include "platform/ModuleError.h"
 
 namespace {
 
-ModuleError HostFailure(const wchar_t* operation, HRESULT answer) {
-    wchar_t code[16];
-    wsprintfW(code, L"%08X", static_cast<unsigned>(answer));
-    return ModuleError(std::wstring(operation) + L" failed (0x" + code + L")");
-}
-
-void Check(HRESULT answer, const wchar_t* operation) {
-    if (FAILED(answer)) throw HostFailure(operation, answer);
-}
-
-// The text a host getter hands out, freed here whatever it answered.
-std::wstring Taken(BSTR text) {
-    std::wstring result = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
-    SysFreeString(text);
-    return result;
-}
-
-template <class I>
-std::wstring HostText(I& object, HRESULT (__stdcall I::*getter)(BSTR*), const wchar_t* operation) {
-    BSTR text = nullptr;
-    const HRESULT answer = (object.*getter)(&text);
-    std::wstring result = Taken(text);
-    Check(answer, operation);
-    return result;
-}
-
 ComPtr<IKESTRALOTaxDetailItem> RowAt(IKESTRALOTaxDetailItems& rows, LONG index) {
     ComPtr<IBusinessObject> item;
-    Check(rows.GetItem(index, item.Put()), L"GetItem");
+    CheckHost(rows.GetItem(index, item.Put()), L"GetItem");
     ComPtr<IKESTRALOTaxDetailItem> row = item.As<IKESTRALOTaxDetailItem>();
     if (!row) throw ModuleError(L"明细列表中有不是明细行的对象。");
     return row;
@@ -47,9 +22,9 @@ ComPtr<IKESTRALOTaxDetailItem> RowAt(IKESTRALOTaxDetailItems& rows, LONG index) 
 // month has none.
 ComPtr<IKESTRALOTaxDetailItem> WageRowOfMonth(IKESTRALOTaxDetailItems& rows, IKESTRALOTaxDetailItem& bonusRow,
                                               const std::wstring& wageCode) {
-    const std::wstring month = HostText(bonusRow, &IKESTRALOTaxDetailItem::GetRowIncomeMonth, L"GetRowIncomeMonth");
+    const std::wstring month = HostTextOf(bonusRow, &IKESTRALOTaxDetailItem::GetRowIncomeMonth, L"GetRowIncomeMonth");
     ComPtr<IKESTRALOTaxDetailItem> wageRow;
-    Check(rows.FindDetailItem(month.c_str(), wageCode.c_str(), wageRow.Put()), L"FindDetailItem");
+    CheckHost(rows.FindDetailItem(month.c_str(), wageCode.c_str(), wageRow.Put()), L"FindDetailItem");
     return wageRow;
 }
 
@@ -69,8 +44,8 @@ std::wstring IneligibleReason(INsrItem& person) {
     if (standing == PersonStanding::Eligible) return {};
     if (standing == PersonStanding::NotOverseas) return L"纳税人需为[境外人员]。";
     const std::wstring state = standing == PersonStanding::Abnormal ? L"非正常" : L"非雇员";
-    return L"纳税人[" + HostText(person, &INsrItem::GetName, L"GetName") + L"]证照号码[" +
-           HostText(person, &INsrItem::GetCertNo, L"GetCertNo") + L"]状态不能为[" + state + L"]";
+    return L"纳税人[" + HostTextOf(person, &INsrItem::GetName, L"GetName") + L"]证照号码[" +
+           HostTextOf(person, &INsrItem::GetCertNo, L"GetCertNo") + L"]状态不能为[" + state + L"]";
 }
 
 const wchar_t* SaveCommandOf(RecordEditMode mode) {
@@ -79,9 +54,9 @@ const wchar_t* SaveCommandOf(RecordEditMode mode) {
 
 std::wstring DeclareKindCode(IDeclareKindList& kinds, int kindEntry) {
     if (kindEntry == kAnnualKindEntry)
-        return HostText(kinds, &IDeclareKindList::GetAnnualKindCode, L"GetAnnualKindCode");
+        return HostTextOf(kinds, &IDeclareKindList::GetAnnualKindCode, L"GetAnnualKindCode");
     if (kindEntry == kDepartureKindEntry)
-        return HostText(kinds, &IDeclareKindList::GetDepartureKindCode, L"GetDepartureKindCode");
+        return HostTextOf(kinds, &IDeclareKindList::GetDepartureKindCode, L"GetDepartureKindCode");
     throw ModuleError(L"申报种类错误。");
 }
 
@@ -99,8 +74,8 @@ bool IsPeriodFiled(IKESTRALODeclareManager* declarations, IDeclareKindList& kind
 int FormulaCodeOfName(ICodeList& formulas, const std::wstring& name) {
     BSTR text = nullptr;
     const HRESULT answer = formulas.CodeOfName(name.c_str(), &text);
-    const std::wstring code = Taken(text);
-    Check(answer, L"CodeOfName");
+    const std::wstring code = TakenText(text);
+    CheckHost(answer, L"CodeOfName");
     const std::wstring unknown = L"在华年数[" + name + L"]没有对应的公式代码。";
     if (answer != S_OK || code.empty()) throw ModuleError(unknown);
     wchar_t* end = nullptr;
@@ -114,36 +89,36 @@ void WriteRecordHeader(IKESTRALOTaxSummaryItem& record, const RecordHeaderInput&
                        ICodeList& formulas) {
     const std::wstring kindCode = DeclareKindCode(kinds, header.kindEntry);
     const int formula = FormulaCodeOfName(formulas, header.formulaName);
-    Check(record.SetRecordKindCode(kindCode.c_str()), L"SetRecordKindCode");
-    if (header.person) Check(record.SetNsrItem(header.person), L"SetNsrItem");
-    Check(record.SetYear(header.year.c_str()), L"SetYear");
-    Check(record.SetPeriodStart(header.periodStart), L"SetPeriodStart");
-    Check(record.SetPeriodEnd(header.periodEnd), L"SetPeriodEnd");
-    Check(record.SetSeniorFlag(header.seniorFlag), L"SetSeniorFlag");
-    Check(record.SetFormula(formula), L"SetFormula");
+    CheckHost(record.SetRecordKindCode(kindCode.c_str()), L"SetRecordKindCode");
+    if (header.person) CheckHost(record.SetNsrItem(header.person), L"SetNsrItem");
+    CheckHost(record.SetYear(header.year.c_str()), L"SetYear");
+    CheckHost(record.SetPeriodStart(header.periodStart), L"SetPeriodStart");
+    CheckHost(record.SetPeriodEnd(header.periodEnd), L"SetPeriodEnd");
+    CheckHost(record.SetSeniorFlag(header.seniorFlag), L"SetSeniorFlag");
+    CheckHost(record.SetFormula(formula), L"SetFormula");
 }
 
 void ChangeRecordFormula(IKESTRALOTaxSummaryItem& record, int formula, IItemCodeList& rowCodes,
                          const std::function<void()>& afterEachRow) {
-    Check(record.SetFormula(formula), L"SetFormula");
+    CheckHost(record.SetFormula(formula), L"SetFormula");
     ComPtr<IKESTRALOTaxDetailItems> rows;
-    Check(record.GetDetailItems(rows.Put()), L"GetDetailItems");
+    CheckHost(record.GetDetailItems(rows.Put()), L"GetDetailItems");
     if (!rows) return;
     ComPtr<INsrItem> person;
-    Check(record.GetNsrItem(person.Put()), L"GetNsrItem");
+    CheckHost(record.GetNsrItem(person.Put()), L"GetNsrItem");
     std::wstring bonusCode;
     std::wstring wageCode;
     if (person) {
-        bonusCode = HostText(rowCodes, &IItemCodeList::GetAnnualBonusRowCode, L"GetAnnualBonusRowCode");
-        wageCode = HostText(rowCodes, &IItemCodeList::GetNormalWageRowCode, L"GetNormalWageRowCode");
+        bonusCode = HostTextOf(rowCodes, &IItemCodeList::GetAnnualBonusRowCode, L"GetAnnualBonusRowCode");
+        wageCode = HostTextOf(rowCodes, &IItemCodeList::GetNormalWageRowCode, L"GetNormalWageRowCode");
     }
     const LONG count = rows->GetCount();
     for (LONG index = 0; index < count; ++index) {
         const ComPtr<IKESTRALOTaxDetailItem> row = RowAt(*rows.Get(), index);
-        Check(row->SetFormula(formula), L"SetFormula");
+        CheckHost(row->SetFormula(formula), L"SetFormula");
         if (person) {
             ComPtr<IKESTRALOTaxDetailItem> linked;
-            if (HostText(*row.Get(), &IKESTRALOTaxDetailItem::GetRowCode, L"GetRowCode") == bonusCode)
+            if (HostTextOf(*row.Get(), &IKESTRALOTaxDetailItem::GetRowCode, L"GetRowCode") == bonusCode)
                 linked = WageRowOfMonth(*rows.Get(), *row.Get(), wageCode);
             row->ApplyFormula(nullptr, linked.Get());
         }

@@ -1,5 +1,6 @@
 #include "filing/KESTRALODeclareView.h"
 
+#include "entry/KESTSBErrList.h"
 #include "platform/Application.h"
 #include "platform/Guarded.h"
 
@@ -63,7 +64,7 @@ protected:
 };
 
 // The check-results list of the annual entry screens.
-void ShowCheckResultsList(IKESTRALOTaxSummaryItems* records) { (void)records; }
+void ShowCheckResultsList(IKESTRALOTaxSummaryItems* records) { ShowKESTSBErrList(records); }
 
 }  // namespace
 

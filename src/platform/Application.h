@@ -33,6 +33,11 @@ private:
 // The module's own application object.
 Application& App();
 
+// Runs every message waiting on this thread, then returns: a handler that
+// lets the screen paint before long work. A quit message is left for the
+// host's own loop.
+void ProcessMessages();
+
 // The module's own instance handle (the DLL's, or the program's when the
 // module's code is linked into a test program).
 HINSTANCE ModuleInstance();

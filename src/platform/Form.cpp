@@ -250,6 +250,10 @@ LRESULT Form::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Form::WmShowWindow(const ShowWindowMessage& m) {
+    // lParam 0: a ShowWindow call on this window, ours or the host's. A form
+    // the host shows is visible for its controls too (they can take the
+    // focus), and one it hides is not.
+    if (m.lParam == 0) TakeWindowVisibility(m.Showing());
     if (m.Showing()) DoShow();
     return WinControl::WmShowWindow(m);
 }

@@ -287,6 +287,8 @@ void WinControl::UpdateWindowBounds() {
     }
 }
 
+void WinControl::TakeWindowVisibility(bool visible) { visible_ = visible; }
+
 void WinControl::UpdateWindowVisible() {
     if (hwnd_) ShowWindow(hwnd_, Visible() ? SW_SHOWNA : SW_HIDE);
 }

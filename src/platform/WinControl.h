@@ -75,6 +75,9 @@ public:
     virtual bool DialogChar(wchar_t ch);
 
 protected:
+    // The window was shown or hidden by a ShowWindow call from outside (the
+    // host showing a page): Visible follows without showing it again.
+    void TakeWindowVisibility(bool visible);
     virtual void FillCreateParams(CreateParams& params);
     // The message handling of this kind of control; DefaultHandler for the
     // rest. Runs inside the one catch site.

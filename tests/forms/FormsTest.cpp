@@ -363,3 +363,27 @@ TEST(Layout, AnchoredControlMovedByCodeFollowsTheNextResize) {
     form.SetBounds(0, 0, 400, 200);
     EXPECT_EQ(anchored->Left(), 300);
 }
+
+TEST(Showing, AFormShownOrHiddenFromOutsideIsVisibleForItsControlsOrNot) {
+    Form form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    form.Create();
+    auto* box = form.Make<Box>();
+    box->SetBounds(10, 10, 50, 20);
+    box->SetTabStop(true);
+    box->SetParent(&form);
+    int shows = 0;
+    form.OnShow = [&](Form*) { ++shows; };
+    // The host shows its pages with ShowWindow, not through the form.
+    ShowWindow(form.Handle(), SW_SHOW);
+    Pump();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(box->CanFocus());
+    EXPECT_EQ(shows, 1);
+    ShowWindow(form.Handle(), SW_HIDE);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(box->CanFocus());
+    ShowWindow(form.Handle(), SW_SHOW);
+    EXPECT_TRUE(box->CanFocus());
+    EXPECT_EQ(shows, 2);
+}
