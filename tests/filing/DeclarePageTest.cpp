@@ -28,6 +28,18 @@ using Texts = std::vector<std::wstring>;
 enum Row : unsigned { kAnnual = 0, kProcessing = 1, kVoidable = 2, kPaid = 3 };
 constexpr int kOperation = DeclareDecisions::kOperationColumn;
 
+struct CaptionSearch {
+    std::wstring caption;
+    HWND found = nullptr;
+};
+BOOL CALLBACK FindCaption(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<CaptionSearch*>(param);
+    wchar_t text[64] = {};
+    GetWindowTextW(window, text, 64);
+    if (search->caption == text) search->found = window;
+    return TRUE;
+}
+
 std::vector<ModulePageForm*> shown;
 HWND hostFrame = nullptr;
 
@@ -68,6 +80,42 @@ std::string SampleWith(const std::string& section, Edit edit) {
     }
     return out.str();
 }
+
+// Closes the check-results list as the clerk's "关闭" does, from a thread
+// timer that the list's own modal loop runs; keeps the rows it listed.
+class CheckResultsCloser {
+public:
+    CheckResultsCloser() {
+        current = this;
+        timer_ = SetTimer(nullptr, 0, 50, Tick);
+    }
+    ~CheckResultsCloser() {
+        KillTimer(nullptr, timer_);
+        current = nullptr;
+    }
+    CheckResultsCloser(const CheckResultsCloser&) = delete;
+    CheckResultsCloser& operator=(const CheckResultsCloser&) = delete;
+
+    bool seen = false;
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (!current || current->seen) return;
+        HWND list = FindWindowW(nullptr, L"纳税人基础信息校验结果");
+        if (!list || !IsWindowVisible(list)) return;
+        current->seen = true;
+        CaptionSearch search{L"关闭"};
+        EnumChildWindows(list, FindCaption, reinterpret_cast<LPARAM>(&search));
+        if (search.found) {
+            PostMessageW(search.found, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+            PostMessageW(search.found, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+        } else {
+            PostMessageW(list, WM_CLOSE, 0, 0);
+        }
+    }
+    static inline CheckResultsCloser* current = nullptr;
+    UINT_PTR timer_;
+};
 
 class DeclarePage : public InMainFrame<WithServices> {
 protected:
@@ -233,6 +281,24 @@ TEST_F(DeclarePage, SendWithEveryCheckedReportRefusedShowsOnlyTheRefusalLines) {
     EXPECT_EQ(Calls(L"ShowMsg"), (Texts{L"ShowMsg\t" + Refusal(kProcessing, L"申报") + L"\\r\\n" +
                                         Refusal(kVoidable, L"申报") + L"\\r\\n" + Refusal(kPaid, L"申报") + L"\t0"}));
     EXPECT_EQ(Seen(), (Texts{L"ShowMsg"}));
+    EXPECT_TRUE(page->btnFSSB->Enabled());
+    EXPECT_FALSE(page->tmrSBFK->Enabled());
+}
+
+TEST_F(DeclarePage, AnIneligiblePersonStopsTheSendAndThePageStartsAgain) {
+    TfrmKESTRALODeclare* page = Open();
+    ASSERT_NE(page, nullptr);
+    {
+        CheckResultsCloser closer;
+        Press(page->btnFSSB);
+        EXPECT_TRUE(closer.seen);
+    }
+    // Nothing went to the bureau, and no refusal line was shown.
+    EXPECT_EQ(Seen(), Texts{});
+    ASSERT_TRUE(PumpUntil([&] { return !Calls(L"GenerateDeclareData").empty(); }));
+    EXPECT_EQ(Calls(L"GenerateDeclareData"), (Texts{L"GenerateDeclareData\t202403"}));
+    PumpUntil([&] { return !page->tmrInit->Enabled(); });
+    EXPECT_EQ(grid->RootNodeCount(), 4u);
     EXPECT_TRUE(page->btnFSSB->Enabled());
     EXPECT_FALSE(page->tmrSBFK->Enabled());
 }
