@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/ServicesFixture.h"
+#include "entry/KESTSBErrList.h"
 #include "filing/KESTRALODeclareView.h"
 #include "filing/HostTexts.h"
 #include "frame/FileText.h"
@@ -97,6 +98,7 @@ public:
     CheckResultsCloser& operator=(const CheckResultsCloser&) = delete;
 
     bool seen = false;
+    std::size_t rows = 0;
 
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
@@ -104,6 +106,8 @@ private:
         HWND list = FindWindowW(nullptr, L"纳税人基础信息校验结果");
         if (!list || !IsWindowVisible(list)) return;
         current->seen = true;
+        if (auto* dialog = dynamic_cast<Tfrm_KESTSBErrList*>(WinControl::FromHandle(list)))
+            current->rows = dialog->Grid().Rows.size();
         CaptionSearch search{L"关闭"};
         EnumChildWindows(list, FindCaption, reinterpret_cast<LPARAM>(&search));
         if (search.found) {
@@ -292,6 +296,9 @@ TEST_F(DeclarePage, AnIneligiblePersonStopsTheSendAndThePageStartsAgain) {
         CheckResultsCloser closer;
         Press(page->btnFSSB);
         EXPECT_TRUE(closer.seen);
+        // The records of the abnormal person, the non-employee and the one
+        // who is not overseas.
+        EXPECT_EQ(closer.rows, 3u);
     }
     // Nothing went to the bureau, and no refusal line was shown.
     EXPECT_EQ(Seen(), Texts{});
