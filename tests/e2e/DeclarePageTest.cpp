@@ -10,6 +10,7 @@
 #include "contracts/ModuleExports.h"
 #include "host/configtool/ConfigWriter.h"
 #include "host/modulelib/StandInModuleLib.h"
+#include "support/ChildByCaption.h"
 #include "support/EmbedPage.h"
 #include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
@@ -23,18 +24,6 @@ HWND hostFrame = nullptr;
 BOOL __stdcall Embed(LONG_PTR, ModulePageForm* form, const char*) {
     shownPage = form;
     EmbedPage(hostFrame, form->window, 1100, 520);
-    return TRUE;
-}
-
-struct CaptionSearch {
-    std::wstring caption;
-    HWND found = nullptr;
-};
-BOOL CALLBACK FindCaption(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<CaptionSearch*>(param);
-    wchar_t text[64] = {};
-    GetWindowTextW(window, text, 64);
-    if (search->caption == text) search->found = window;
     return TRUE;
 }
 
@@ -96,15 +85,14 @@ TEST_F(DeclarePageInAHost, OpenedByItsExportActedOnClosedByTheHost) {
     PumpMessagesFor(50);
 
     // A clerk's press on "获取反馈": the bureau is asked about the sent reports.
-    CaptionSearch search{L"获取反馈"};
-    EnumChildWindows(shownPage->window, FindCaption, reinterpret_cast<LPARAM>(&search));
-    ASSERT_NE(search.found, nullptr);
-    SendMessageW(search.found, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    SendMessageW(search.found, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    const HWND feedback = ChildByCaption(shownPage->window, L"获取反馈");
+    ASSERT_NE(feedback, nullptr);
+    SendMessageW(feedback, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    SendMessageW(feedback, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
     PumpMessages();
     EXPECT_EQ(WithPrefix(services->Calls(), L"FetchFeedback"),
               (std::vector<std::wstring>{L"FetchFeedback\tR202403-02-SC,R202403-02-YF,R202403-02"}));
-    EXPECT_FALSE(IsWindowEnabled(search.found));
+    EXPECT_FALSE(IsWindowEnabled(feedback));
 
     // A second call of the export makes a second page.
     ModulePageForm* first = shownPage;

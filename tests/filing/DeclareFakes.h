@@ -12,34 +12,8 @@
 #include "entry/RecordFakes.h"
 #include "filing/DeclareDecisions.h"
 
-// A host object the code under test makes (a new list, a condition): freed
-// with its last reference.
-template <class... I>
-class HeapCom : public I... {
-public:
-    virtual ~HeapCom() = default;
-    ULONG __stdcall AddRef() override { return ++references_; }
-    ULONG __stdcall Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
-
-protected:
-    template <class... J>
-    HRESULT AnswerAny(REFIID id, void** object) {
-        *object = nullptr;
-        return ((id == __uuidof(J) ? (*object = static_cast<J*>(this), AddRef(), true) : false) || ...)
-                   ? S_OK
-                   : E_NOINTERFACE;
-    }
-
-private:
-    ULONG references_ = 1;
-};
-
 template <class ListI>
-class WorkingList : public HeapCom<ListI> {
+class WorkingList : public Counted<ListI> {
 public:
     HRESULT __stdcall QueryInterface(REFIID id, void** object) override {
         return this->template AnswerAny<IUnknown, IItems, ListI>(id, object);
@@ -194,7 +168,7 @@ public:
     Result result;
 };
 
-class Condition : public HeapCom<IKESTRALOQueryCondition> {
+class Condition : public Counted<IKESTRALOQueryCondition> {
 public:
     HRESULT __stdcall QueryInterface(REFIID id, void** object) override {
         return AnswerAny<IUnknown, IKESTRALOQueryCondition>(id, object);

@@ -14,6 +14,7 @@
 #include "frame/FileText.h"
 #include "host/modulelib/StandInModuleLib.h"
 #include "platform/Application.h"
+#include "support/ChildByCaption.h"
 #include "support/EmbedPage.h"
 #include "support/InMainFrame.h"
 #include "support/PixelBitmap.h"
@@ -28,18 +29,6 @@ using Texts = std::vector<std::wstring>;
 // The sample's rows of 202403 with taxpayers, in the host's order.
 enum Row : unsigned { kAnnual = 0, kProcessing = 1, kVoidable = 2, kPaid = 3 };
 constexpr int kOperation = DeclareDecisions::kOperationColumn;
-
-struct CaptionSearch {
-    std::wstring caption;
-    HWND found = nullptr;
-};
-BOOL CALLBACK FindCaption(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<CaptionSearch*>(param);
-    wchar_t text[64] = {};
-    GetWindowTextW(window, text, 64);
-    if (search->caption == text) search->found = window;
-    return TRUE;
-}
 
 std::vector<ModulePageForm*> shown;
 HWND hostFrame = nullptr;
@@ -108,11 +97,9 @@ private:
         current->seen = true;
         if (auto* dialog = dynamic_cast<Tfrm_KESTSBErrList*>(WinControl::FromHandle(list)))
             current->rows = dialog->Grid().Rows.size();
-        CaptionSearch search{L"关闭"};
-        EnumChildWindows(list, FindCaption, reinterpret_cast<LPARAM>(&search));
-        if (search.found) {
-            PostMessageW(search.found, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-            PostMessageW(search.found, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+        if (HWND close = ChildByCaption(list, L"关闭")) {
+            PostMessageW(close, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+            PostMessageW(close, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
         } else {
             PostMessageW(list, WM_CLOSE, 0, 0);
         }
