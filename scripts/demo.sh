@@ -3,7 +3,7 @@
 # host, which loads the module, starts it, asks the channel query, shows the
 # home page and takes a picture of it, unloads the module and prints what it
 # saw; then the same with the annual records list page and its check-results
-# list.
+# list, and with the declaration page after a press on one of its buttons.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 "$root/scripts/setup.sh"
@@ -38,6 +38,15 @@ rm -f "$build/list-page.png" "$build/ineligible-list.png"
 for picture in list-page ineligible-list; do
     if [ -f "$build/$picture.png" ]; then echo "screenshot: $build/$picture.png"; fi
 done
+
+# The declaration page on the sample period: a press on "获取反馈" (Wine takes
+# the arguments in ASCII, so the caption goes as escapes), then the page while
+# its countdown runs.
+rm -f "$build/declare-page.png"
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\" --page ShowKESTRALODeclare --press '\u83b7\u53d6\u53cd\u9988' \
+    --screenshot "$(winpath "$build")\\declare-page.png"
+if [ -f "$build/declare-page.png" ]; then echo "screenshot: $build/declare-page.png"; fi
 
 # The control gallery: every control of the module in its states.
 rm -f "$build/control-gallery.png"

@@ -1,12 +1,14 @@
 // StandInHost --module <dll> --subapp <folder> [--page <export>]
-// [--screenshot <png>] [--dialog-screenshot <png>] [--data <sample file>]:
-// loads the module into a host of our own, the way the real host does, shows
-// one of its pages (the home page unless told another) and reports what the
-// module did. A sample employer that doesn't load stops the run before the
-// module is loaded.
+// [--press <caption>] [--screenshot <png>] [--dialog-screenshot <png>]
+// [--data <sample file>]: loads the module into a host of our own, the way
+// the real host does, shows one of its pages (the home page unless told
+// another), presses a button of it when asked, and reports what the module
+// did. A sample employer that doesn't load stops the run before the module is
+// loaded.
 #include <windows.h>
 #include <ole2.h>
 
+#include <cwchar>
 #include <exception>
 #include <optional>
 #include <string>
@@ -31,7 +33,23 @@ struct Arguments {
     std::string page = "ShowFrmView";
     std::wstring dialogScreenshot;  // empty: the page is shown once only
     std::wstring dataFile;      // empty: the service library's default sample
+    std::wstring press;             // a button of the page pressed before the picture
 };
+
+// Wine hands a program's arguments over in ASCII only when no Linux locale
+// is installed, so a caption comes with "\uXXXX" for each other character.
+std::wstring Unescaped(const std::wstring& text) {
+    std::wstring out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\\' && i + 5 < text.size() && text[i + 1] == L'u') {
+            out += static_cast<wchar_t>(std::wcstoul(text.substr(i + 2, 4).c_str(), nullptr, 16));
+            i += 5;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
     Arguments parsed;
@@ -49,6 +67,8 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
             parsed.dialogScreenshot = argv[i + 1];
         else if (name == L"--data")
             parsed.dataFile = argv[i + 1];
+        else if (name == L"--press")
+            parsed.press = Unescaped(argv[i + 1]);
         else
             return std::nullopt;
     }
@@ -113,6 +133,7 @@ int Run(const Arguments& arguments) {
     options.screenshotPath = arguments.screenshot;
     options.pageExport = arguments.page;
     options.dialogScreenshotPath = arguments.dialogScreenshot;
+    options.pressCaption = arguments.press;
     const auto run = RunModule(arguments.module, frame, options, loadError);
     if (!run) {
         WriteText(STD_ERROR_HANDLE,
@@ -131,8 +152,9 @@ int wmain(int argc, wchar_t** argv) {
         const auto arguments = ParseArguments(argc, argv);
         if (!arguments) {
             WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>"
-                                        L" [--page <page export>] [--screenshot <png path>]"
-                                        L" [--dialog-screenshot <png path>] [--data <sample file>]\n");
+                                        L" [--page <page export>] [--press <button caption, \\uXXXX for non-ASCII>]"
+                                        L" [--screenshot <png path>] [--dialog-screenshot <png path>]"
+                                        L" [--data <sample file>]\n");
             return kBadArguments;
         }
         return Run(*arguments);

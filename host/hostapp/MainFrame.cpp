@@ -9,8 +9,10 @@
 namespace {
 
 constexpr wchar_t kCaption[] = L"代扣代缴 - 外籍人年度清算";
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+// Wide enough for every column of the declaration page's grid, as the host's
+// frame is on the clerks' screens.
+constexpr int kWidth = 1024;
+constexpr int kHeight = 640;
 
 // The module finds the frame by its ANSI class name; the wide name is made
 // from the same constant so the two cannot drift apart.

@@ -18,6 +18,9 @@ constexpr DWORD kPumpMilliseconds = 300;
 // and for it to paint before anyone looks at it.
 constexpr DWORD kPageShowMilliseconds = 700;
 constexpr DWORD kPageCloseMilliseconds = 300;
+// After a press the page's timers run for a while before the picture: a
+// countdown then shows a few seconds gone.
+constexpr DWORD kAfterPressMilliseconds = 2300;
 // How long a page shown again has to show its dialog, and how long the
 // dialog stands (its shadow composed) before its picture is taken.
 constexpr DWORD kDialogWaitMilliseconds = 4000;
@@ -69,6 +72,35 @@ std::optional<BOOL> ShowPage(ShowPageProc show, const std::string& pageExport, H
     const BOOL shown = show(appWindow, kPageHostValue, &text);
     PumpMessagesFor(kPageShowMilliseconds);
     return shown;
+}
+
+struct CaptionSearch {
+    const std::wstring* caption;
+    HWND found;
+};
+
+BOOL CALLBACK MatchCaption(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<CaptionSearch*>(param);
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    if (IsWindowVisible(window) && IsWindowEnabled(window) && *search->caption == text) search->found = window;
+    return TRUE;
+}
+
+// A press in the middle of the window that carries the caption, as the
+// user's hand makes it: nothing of the page is known but what it shows.
+bool PressButton(HWND frame, const std::wstring& caption) {
+    CaptionSearch search{&caption, nullptr};
+    EnumChildWindows(frame, MatchCaption, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) return false;
+    RECT r{};
+    GetClientRect(search.found, &r);
+    const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+    SendMessageW(search.found, WM_MOUSEMOVE, 0, middle);
+    SendMessageW(search.found, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageW(search.found, WM_LBUTTONUP, 0, middle);
+    PumpMessagesFor(kAfterPressMilliseconds);
+    return true;
 }
 
 void TakeScreenshot(HWND frame, const std::wstring& path, ModuleRunResult& result) {
@@ -181,6 +213,7 @@ std::optional<ModuleRunResult> RunModule(const std::wstring& modulePath, MainFra
         result.pageExport = options.pageExport;
         result.pageShown =
             ShowPage(module.Entry<ShowPageProc>(options.pageExport.c_str()), options.pageExport, frame.Window());
+        if (!options.pressCaption.empty()) result.pressed = PressButton(frame.Window(), options.pressCaption);
         TakeScreenshot(frame.Window(), options.screenshotPath, result);
         if (!options.dialogScreenshotPath.empty()) ShowPagesAgain(frame, options.dialogScreenshotPath, result);
         CloseOpenPages(frame);

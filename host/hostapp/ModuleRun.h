@@ -18,6 +18,10 @@ struct ModuleRunOptions {
     // and the first dialog the module shows meanwhile is photographed here
     // and closed.
     std::wstring dialogScreenshotPath;
+    // Not empty: a button of the page with this caption is pressed, as a
+    // clerk's hand would, and the page's timers run a while before the
+    // picture.
+    std::wstring pressCaption;
 };
 
 struct ModuleRunResult {
@@ -26,6 +30,7 @@ struct ModuleRunResult {
     std::optional<std::string> channelText;  // system code page
     std::string pageExport;
     std::optional<BOOL> pageShown;
+    std::optional<bool> pressed;  // whether the button asked for was found and pressed
     std::optional<BOOL> freeDllProc;
     std::optional<std::wstring> screenshotWritten;  // the picture's path
     std::wstring screenshotError;                   // why a picture asked for was not written

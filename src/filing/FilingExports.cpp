@@ -1,6 +1,7 @@
 // The page exports of the filing pages and of the home view.
 #include <windows.h>
 
+#include "filing/KESTRALODeclareView.h"
 #include "filing/MainView.h"
 #include "platform/Application.h"
 #include "ui/MainThreadForms.h"
@@ -15,6 +16,13 @@ BOOL __stdcall ShowFrmView(HWND appHandle, LONG_PTR hostValue, char** paramText)
         if (Tfrm_KESTRALOMainView* view = Tfrm_KESTRALOMainView::Current()) return view;
         return NewForm<Tfrm_KESTRALOMainView>(&App());
     });
+}
+
+BOOL __stdcall ShowKESTRALODeclare(HWND appHandle, LONG_PTR hostValue, char** paramText) {
+    PageExportOptions options;
+    options.silentHandOver = true;
+    return RunPageExport(L"ShowKESTRALODeclare", appHandle, hostValue, paramText, options,
+                         []() -> Tfrm_Custom* { return NewForm<TfrmKESTRALODeclare>(&App()); });
 }
 
 }  // extern "C"

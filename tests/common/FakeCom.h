@@ -1,7 +1,8 @@
 #pragma once
-// The counting of a test's own host objects: they live on the test's stack or
-// in its fixture, so a release never frees them; the count tells a test
-// whether the code under test gave back every reference it took.
+// The counting of a test's own host objects. FakeCom: they live on the test's
+// stack or in its fixture, so a release never frees them; the count tells a
+// test whether the code under test gave back every reference it took.
+// Counted: made on the heap, freed with the last reference.
 #include <unknwn.h>
 
 template <class... I>
@@ -17,6 +18,38 @@ protected:
     bool Answer(REFIID id, void** object) {
         if (id != __uuidof(J)) return false;
         *object = static_cast<J*>(this);
+        AddRef();
+        return true;
+    }
+    // S_OK with the first of `J` that `id` names, else E_NOINTERFACE and nothing.
+    template <class... J>
+    HRESULT AnswerAny(REFIID id, void** object) {
+        *object = nullptr;
+        return (Answer<J>(id, object) || ...) ? S_OK : E_NOINTERFACE;
+    }
+
+private:
+    ULONG references_ = 1;
+};
+
+// A host object the code under test makes or keeps (a new list, a condition,
+// a record): freed with its last reference.
+template <class... I>
+class Counted : public I... {
+public:
+    virtual ~Counted() = default;
+    ULONG __stdcall AddRef() override { return ++references_; }
+    ULONG __stdcall Release() override {
+        const ULONG left = --references_;
+        if (left == 0) delete this;
+        return left;
+    }
+
+protected:
+    template <class J, class As = J>
+    bool Answer(REFIID id, void** object) {
+        if (id != __uuidof(J)) return false;
+        *object = static_cast<As*>(this);
         AddRef();
         return true;
     }

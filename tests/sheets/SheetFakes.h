@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FakeCom.h"
 #include "contracts/AnnualTax.h"
 #include "contracts/CodeLists.h"
 #include "contracts/ComPtr.h"
@@ -23,30 +24,6 @@
 // "ShowMsg\t<text>".
 std::vector<std::wstring>& Journal();
 std::vector<std::wstring> JournalWith(const std::wstring& prefix);
-
-template <class... I>
-class Counted : public I... {
-public:
-    virtual ~Counted() = default;
-    ULONG __stdcall AddRef() override { return ++references_; }
-    ULONG __stdcall Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
-
-protected:
-    template <class J, class As = J>
-    bool Answer(REFIID id, void** object) {
-        if (id != __uuidof(J)) return false;
-        *object = static_cast<As*>(this);
-        AddRef();
-        return true;
-    }
-
-private:
-    ULONG references_ = 1;
-};
 
 // Made with one reference, which the ComPtr takes.
 template <class T, class... Args>

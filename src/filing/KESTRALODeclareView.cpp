@@ -1,0 +1,418 @@
+#include "filing/KESTRALODeclareView.h"
+
+#include "entry/KESTSBErrList.h"
+#include "platform/Application.h"
+#include "platform/Guarded.h"
+
+namespace {
+
+constexpr Color kLineColor = 0xE0E0E0;
+constexpr Color kOddRowColor = 0xF2F2F2;
+constexpr Color kHeaderColor = 0xF2F2F2;
+constexpr Color kButtonLineColor = 0xCCCCCC;
+constexpr Color kGrey = 0x808080;
+constexpr Color kGreen = 0x008000;
+
+Font PageFont(const wchar_t* name, int pixels, Color color = colors::Black) {
+    Font font;
+    font.SetName(name);
+    font.SetHeight(-pixels);
+    font.SetColor(color);
+    return font;
+}
+
+struct ColumnSpec {
+    const wchar_t* caption;
+    int width;
+    TextAlign alignment;
+    bool visible;
+};
+
+// Columns 3 and 4 stay hidden; the operation column is shown by each load
+// when some report has an action.
+constexpr ColumnSpec kColumns[DeclareDecisions::kColumnCount] = {
+    {L"", 22, TextAlign::Left, true},
+    {L"申报种类", 130, TextAlign::Left, true},
+    {L"报表状态", 120, TextAlign::Left, true},
+    {L"申报期间起", 100, TextAlign::Left, false},
+    {L"申报期间止", 100, TextAlign::Left, false},
+    {L"纳税人数", 80, TextAlign::Right, true},
+    {L"收入总额", 90, TextAlign::Right, true},
+    {L"应补(退)税额", 120, TextAlign::Right, true},
+    {L"已缴税额", 90, TextAlign::Right, true},
+    {L"最近发送时间", 160, TextAlign::Left, true},
+    {L"操作", 70, TextAlign::Center, false},
+};
+
+void FillCell(Canvas& canvas, const RECT& rect, Color color) {
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(color);
+    canvas.FillRect(rect);
+}
+
+// The select-all box lies over the grid's header, a window too: it goes on
+// top whenever its window is made, whichever of the two is made later.
+class SelectAllBox final : public TVELCheckBox {
+public:
+    using TVELCheckBox::TVELCheckBox;
+
+protected:
+    void HandleCreated() override {
+        TVELCheckBox::HandleCreated();
+        SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+};
+
+// The check-results list of the annual entry screens.
+void ShowCheckResultsList(IKESTRALOTaxSummaryItems* records) { ShowKESTSBErrList(records); }
+
+}  // namespace
+
+TfrmKESTRALODeclare::TfrmKESTRALODeclare(Component* owner) : Tfrm_DKDJCustomForm(owner) {}
+
+void TfrmKESTRALODeclare::CreateComponents() {
+    Tfrm_DKDJCustomForm::CreateComponents();
+    SetCaption(L"申报表报送");
+    BuildHeader();
+    BuildButtons();
+    BuildGrid();
+
+    tmrInit = Make<Timer>();
+    tmrInit->SetName(L"tmrInit");
+    tmrInit->SetEnabled(false);
+    tmrInit->SetInterval(10);
+    tmrInit->OnTimer = [this](Timer*) { tmrInitTimer(); };
+    tmrSBFK = Make<Timer>();
+    tmrSBFK->SetName(L"tmrSBFK");
+    tmrSBFK->SetEnabled(false);
+    tmrSBFK->SetInterval(1000);
+    tmrSBFK->OnTimer = [this](Timer*) { tmrSBFKTimer(); };
+}
+
+void TfrmKESTRALODeclare::BuildHeader() {
+    pnlHeader = Make<TQuorPanel>();
+    pnlHeader->SetName(L"pnlHeader");
+    pnlHeader->SetAlign(Align::Top);
+    pnlHeader->SetHeight(43);
+    pnlHeader->SetColor(colors::White);
+    pnlHeader->SetBorderColor(kLineColor);
+    pnlHeader->SetBorderWidth(1);
+    pnlHeader->SetParent(this);
+
+    lblSDYF = Make<Label>();
+    lblSDYF->SetName(L"lblSDYF");
+    lblSDYF->SetBounds(12, 10, 130, 24);
+    lblSDYF->SetFont(PageFont(L"宋体", 21, 0x469DE6));
+    lblSDYF->SetParentFont(false);
+    lblSDYF->SetTransparent(true);
+    lblSDYF->SetParent(pnlHeader);
+
+    lblBBInfo = Make<Label>();
+    lblBBInfo->SetName(L"lblBBInfo");
+    lblBBInfo->SetCaption(L"申报表报送");
+    lblBBInfo->SetBounds(150, 16, 100, 16);
+    lblBBInfo->SetFont(PageFont(L"宋体", 14, kGrey));
+    lblBBInfo->SetParentFont(false);
+    lblBBInfo->SetTransparent(true);
+    lblBBInfo->SetParent(pnlHeader);
+
+    imgCancel = MakeIconPicture(L"imgCancel", L"DeclareVoid", 300);
+    imgFeedback = MakeIconPicture(L"imgFeedback", L"DeclareFeedback", 380);
+}
+
+Image* TfrmKESTRALODeclare::MakeIconPicture(const wchar_t* name, const wchar_t* resource, int left) {
+    // Pictures only: the grid paints them in its operation column.
+    auto* image = Make<Image>();
+    image->SetName(name);
+    image->SetBounds(left, 10, 66, 22);
+    image->GetPicture().LoadFromResource(ModuleInstance(), resource, L"PNG");
+    image->SetVisible(false);
+    image->SetParent(pnlHeader);
+    return image;
+}
+
+void TfrmKESTRALODeclare::BuildButtons() {
+    pnlBody = Make<TQuorPanel>();
+    pnlBody->SetName(L"pnlBody");
+    pnlBody->SetAlign(Align::Client);
+    pnlBody->SetColor(colors::White);
+    pnlBody->SetBorderColor(colors::White);
+    pnlBody->SetBorderWidth(10);
+    pnlBody->SetParent(this);
+
+    pnlMainHeader = Make<TQuorPanel>();
+    pnlMainHeader->SetName(L"pnlMainHeader");
+    pnlMainHeader->SetAlign(Align::Top);
+    pnlMainHeader->SetHeight(40);
+    pnlMainHeader->SetColor(0xF9F9F9);
+    Picture strip;
+    strip.LoadFromResource(ModuleInstance(), L"DeclareHeaderStrip", L"PNG");
+    pnlMainHeader->SetBackgroundPicture(strip);
+    pnlMainHeader->SetBackgroundOptions(TQuorPicOptions{TQuorPicOption::poStretch});
+    pnlMainHeader->SetParent(pnlBody);
+
+    const auto makeButton = [this](const wchar_t* name, const wchar_t* caption, int left) {
+        auto* button = Make<TVELSpeedButton>();
+        button->SetName(name);
+        button->SetCaption(caption);
+        button->SetBounds(left, 6, 105, 28);
+        button->SetCursor(IDC_HAND);
+        button->SetColor(colors::White);
+        button->SetColorWhenDown(0xECECEC);
+        button->SetHotTrackColor(0xF8F9F8);
+        button->SetLightColor(kButtonLineColor);
+        button->SetShadowColor(kButtonLineColor);
+        button->SetFont(PageFont(L"宋体", 12));
+        button->SetParentFont(false);
+        button->SetParent(pnlMainHeader);
+        return button;
+    };
+    btnFSSB = makeButton(L"btnFSSB", L"发送申报", 10);
+    btnFSSB->OnClick = [this](Control*) { btnFSSBClick(); };
+    btnHQFK = makeButton(L"btnHQFK", L"获取反馈", 130);
+    btnHQFK->OnClick = [this](Control*) { btnHQFKClick(); };
+
+    lblTime = Make<Label>();
+    lblTime->SetName(L"lblTime");
+    lblTime->SetBounds(240, 13, 60, 16);
+    lblTime->SetFont(PageFont(L"宋体", 12));
+    lblTime->SetParentFont(false);
+    lblTime->SetTransparent(true);
+    lblTime->SetParent(pnlMainHeader);
+}
+
+void TfrmKESTRALODeclare::BuildGrid() {
+    pnlVST = Make<TQuorPanel>();
+    pnlVST->SetName(L"pnlVST");
+    pnlVST->SetAlign(Align::Client);
+    pnlVST->SetColor(colors::White);
+    pnlVST->SetBorderColor(kLineColor);
+    pnlVST->SetBorderWidth(1);
+    pnlVST->SetParent(pnlBody);
+
+    VSTSBFKGrid = Make<VirtualTree>();
+    VSTSBFKGrid->SetName(L"VSTSBFKGrid");
+    VSTSBFKGrid->SetAlign(Align::Client);
+    VSTSBFKGrid->SetDefaultNodeHeight(36);
+    VSTSBFKGrid->SetFont(PageFont(L"微软雅黑", 13));
+    VSTSBFKGrid->SetParentFont(false);
+    TreeHeader& header = VSTSBFKGrid->Header();
+    header.SetHeight(36);
+    header.options.ownerDraw = true;
+    header.options.showSortGlyphs = false;
+    header.font = PageFont(L"微软雅黑", 12);
+    TreeOptions& options = VSTSBFKGrid->options;
+    options.checkSupport = options.fullRowSelect = options.multiSelect = true;
+    options.horzGridLines = options.vertGridLines = true;
+    VSTSBFKGrid->colors.gridLine = kLineColor;
+    VSTSBFKGrid->lineStyle = LineStyle::Solid;
+    BuildColumns();
+    VSTSBFKGrid->SetParent(pnlVST);
+    HookGrid();
+
+    chkSelAllSBFK = Make<SelectAllBox>();
+    chkSelAllSBFK->SetName(L"chkSelAllSBFK");
+    chkSelAllSBFK->SetBounds(3, 9, 15, 17);
+    chkSelAllSBFK->SetHookColor(kGreen);
+    chkSelAllSBFK->SetParent(pnlVST);
+    chkSelAllSBFK->OnClick = [this](Control*) { chkSelAllSBFKClick(); };
+}
+
+void TfrmKESTRALODeclare::BuildColumns() {
+    TreeHeader& header = VSTSBFKGrid->Header();
+    for (const ColumnSpec& spec : kColumns) {
+        TreeColumn& column = header.Add();
+        column.text = spec.caption;
+        column.width = spec.width;
+        column.alignment = spec.alignment;
+        column.options.visible = spec.visible;
+        column.options.clickable = false;
+    }
+}
+
+void TfrmKESTRALODeclare::HookGrid() {
+    VirtualTree& grid = *VSTSBFKGrid;
+    grid.OnAdvancedHeaderDraw = [this](VirtualTree&, HeaderPaintInfo& info) { VSTSBFKGridAdvancedHeaderDraw(info); };
+    grid.OnBeforeCellPaint = [this](VirtualTree&, Canvas& canvas, TreeNode* node, int, const RECT& cell) {
+        VSTSBFKGridBeforeCellPaint(canvas, node, cell);
+    };
+    grid.OnAfterCellPaint = [this](VirtualTree&, Canvas& canvas, TreeNode* node, int column, const RECT& cell) {
+        VSTSBFKGridAfterCellPaint(canvas, node, column, cell);
+    };
+    grid.OnGetText = [this](VirtualTree&, TreeNode* node, int column, TextType, std::wstring& text) {
+        VSTSBFKGridGetText(node, column, text);
+    };
+    grid.OnInitNode = [this](VirtualTree&, TreeNode*, TreeNode* node, InitialNodeStates& states) {
+        VSTSBFKGridInitNode(node, states);
+    };
+    grid.OnChange = [this](VirtualTree&, TreeNode*) { VSTSBFKGridChange(); };
+    grid.OnChecked = [this](VirtualTree&, TreeNode* node) { VSTSBFKGridChecked(node); };
+    grid.OnMouseMove = [this](Control*, ShiftState, int x, int y) { VSTSBFKGridMouseMove(x, y); };
+    grid.OnClick = [this](Control*) { VSTSBFKGridClick(); };
+}
+
+// ---- start and timers -------------------------------------------------------------------------------
+
+void TfrmKESTRALODeclare::FormCreate() {
+    Tfrm_DKDJCustomForm::FormCreate();
+    Guarded(L"TfrmKESTRALODeclare.FormCreate", [this] { decisions_.Create(); });
+}
+
+void TfrmKESTRALODeclare::FormShow() {
+    Tfrm_DKDJCustomForm::FormShow();
+    tmrInit->SetEnabled(true);
+}
+
+void TfrmKESTRALODeclare::tmrInitTimer() {
+    tmrInit->SetEnabled(false);
+    Guarded(L"TfrmKESTRALODeclare.tmrInitTimer", [this] { decisions_.Start(); });
+}
+
+void TfrmKESTRALODeclare::tmrSBFKTimer() {
+    Guarded(L"TfrmKESTRALODeclare.tmrSBFKTimer", [this] { decisions_.CountdownTick(); });
+}
+
+void TfrmKESTRALODeclare::btnFSSBClick() { decisions_.WLSBDeclare(); }
+
+void TfrmKESTRALODeclare::btnHQFKClick() { decisions_.GetFeedback(); }
+
+// ---- check marks and selection --------------------------------------------------------------------
+
+void TfrmKESTRALODeclare::VSTSBFKGridInitNode(TreeNode* node, InitialNodeStates& states) {
+    ComPtr<IKESTRALODeclareInfo> info = decisions_.Row(node->Index());
+    VSTSBFKGrid->SetNodeData(node, info.Get());
+    VSTSBFKGrid->SetCheckType(node, CheckType::CheckBox);
+    VSTSBFKGrid->SetCheckState(node, CheckState::Checked);
+    states.selected = true;
+}
+
+void TfrmKESTRALODeclare::VSTSBFKGridChecked(TreeNode* node) {
+    Guarded(L"TfrmKESTRALODeclare.VSTSBFKGridChecked", [&] {
+        VSTSBFKGrid->SetSelected(node, VSTSBFKGrid->GetCheckState(node) == CheckState::Checked);
+    });
+}
+
+void TfrmKESTRALODeclare::VSTSBFKGridChange() {
+    Guarded(L"TfrmKESTRALODeclare.VSTSBFKGridChange", [&] {
+        VirtualTree& grid = *VSTSBFKGrid;
+        const unsigned count = grid.RootNodeCount();
+        unsigned selected = 0;
+        for (unsigned i = 0; i < count; ++i) {
+            TreeNode* node = grid.RootChild(i);
+            // Reading the data initialises the node, and with it its selection.
+            grid.NodeData(node);
+            grid.SetCheckState(node, node->Selected() ? CheckState::Checked : CheckState::Unchecked);
+            if (node->Selected()) ++selected;
+        }
+        // Setting the box by code fires no click of it.
+        chkSelAllSBFK->SetChecked(count > 0 && selected == count);
+        grid.Invalidate();
+    });
+}
+
+void TfrmKESTRALODeclare::chkSelAllSBFKClick() {
+    Guarded(L"TfrmKESTRALODeclare.chkSelAllSBFKClick", [&] {
+        VirtualTree& grid = *VSTSBFKGrid;
+        const bool checked = chkSelAllSBFK->Checked();
+        const CheckState state = checked ? CheckState::Checked : CheckState::Unchecked;
+        grid.BeginUpdate();
+        for (unsigned i = 0; i < grid.RootNodeCount(); ++i) {
+            TreeNode* node = grid.RootChild(i);
+            grid.SetCheckState(node, state);
+            grid.SetSelected(node, checked);
+        }
+        grid.EndUpdate();
+        grid.Invalidate();
+    });
+}
+
+// ---- painting -------------------------------------------------------------------------------------------
+
+void TfrmKESTRALODeclare::VSTSBFKGridAdvancedHeaderDraw(HeaderPaintInfo& info) {
+    FillCell(*info.canvas, info.rect, kHeaderColor);
+    RECT edge = info.rect;
+    DrawEdge(info.canvas->Handle(), &edge, BDR_RAISEDINNER, BF_RIGHT | BF_BOTTOM);
+}
+
+void TfrmKESTRALODeclare::VSTSBFKGridBeforeCellPaint(Canvas& canvas, TreeNode* node, const RECT& cell) {
+    FillCell(canvas, cell, node->Index() % 2 ? kOddRowColor : colors::White);
+}
+
+void TfrmKESTRALODeclare::VSTSBFKGridAfterCellPaint(Canvas& canvas, TreeNode* node, int column, const RECT& cell) {
+    if (column != DeclareDecisions::kOperationColumn) return;
+    Guarded(L"TfrmKESTRALODeclare.VSTSBFKGridAfterCellPaint", [&] {
+        IKESTRALODeclareInfo* info = InfoOf(node);
+        if (!info) return;
+        const DeclareIcon icon = DeclareDecisions::IconOf(*info);
+        if (icon == DeclareIcon::None) return;
+        const Picture& picture = (icon == DeclareIcon::Void ? imgCancel : imgFeedback)->GetPicture();
+        const RECT place = decisions_.PlaceIcon(cell, SIZE{picture.Width(), picture.Height()});
+        picture.Draw(canvas.Handle(), place.left, place.top);
+    });
+}
+
+void TfrmKESTRALODeclare::VSTSBFKGridGetText(TreeNode* node, int column, std::wstring& text) {
+    text.clear();
+    Guarded(L"TfrmKESTRALODeclare.VSTSBFKGridGetText", [&] {
+        if (IKESTRALODeclareInfo* info = InfoOf(node)) text = decisions_.CellText(*info, column);
+    });
+}
+
+// ---- the action icons ----------------------------------------------------------------------------------
+
+void TfrmKESTRALODeclare::VSTSBFKGridMouseMove(int x, int y) {
+    Guarded(L"TfrmKESTRALODeclare.VSTSBFKGridMouseMove", [&] {
+        VirtualTree& grid = *VSTSBFKGrid;
+        hitNode_ = grid.NodeAt(y);
+        hitColumn_ = grid.Header().ColumnAt(x, grid.OffsetX());
+        const RECT cell = hitNode_ ? grid.CellRect(hitNode_, hitColumn_) : RECT{};
+        const bool hover = decisions_.PointerMoved(hitColumn_, InfoOf(hitNode_), cell, POINT{x, y});
+        grid.SetCursor(hover ? IDC_HAND : IDC_ARROW);
+    });
+}
+
+void TfrmKESTRALODeclare::VSTSBFKGridClick() {
+    Guarded(L"TfrmKESTRALODeclare.VSTSBFKGridClick",
+            [&] { decisions_.GridClicked(InfoOf(VSTSBFKGrid->FocusedNode())); });
+}
+
+IKESTRALODeclareInfo* TfrmKESTRALODeclare::InfoOf(TreeNode* node) {
+    // The node's data is the report itself, held by the node.
+    return node ? static_cast<IKESTRALODeclareInfo*>(VSTSBFKGrid->NodeData(node)) : nullptr;
+}
+
+// ---- what the decisions show --------------------------------------------------------------------------
+
+void TfrmKESTRALODeclare::ShowPeriod(const std::wstring& text) { lblSDYF->SetCaption(text); }
+
+void TfrmKESTRALODeclare::ShowRows(bool operationColumn) {
+    VirtualTree& grid = *VSTSBFKGrid;
+    grid.BeginUpdate();
+    grid.Clear();
+    hitNode_ = nullptr;
+    grid.Header().Column(DeclareDecisions::kOperationColumn)->options.visible = operationColumn;
+    grid.SetRootNodeCount(decisions_.RowCount());
+    grid.EndUpdate();
+    VSTSBFKGridChange();
+}
+
+std::vector<unsigned> TfrmKESTRALODeclare::CheckedRows() {
+    std::vector<unsigned> rows;
+    for (unsigned i = 0; i < VSTSBFKGrid->RootNodeCount(); ++i)
+        if (VSTSBFKGrid->GetCheckState(VSTSBFKGrid->RootChild(i)) == CheckState::Checked) rows.push_back(i);
+    return rows;
+}
+
+void TfrmKESTRALODeclare::StartAgain() { tmrInit->SetEnabled(true); }
+
+void TfrmKESTRALODeclare::SetCountdownRunning(bool running) { tmrSBFK->SetEnabled(running); }
+
+void TfrmKESTRALODeclare::ShowCountdown(const std::wstring& text) { lblTime->SetCaption(text); }
+
+void TfrmKESTRALODeclare::SetSendEnabled(bool enabled) { btnFSSB->SetEnabled(enabled); }
+
+void TfrmKESTRALODeclare::SetFeedbackEnabled(bool enabled) { btnHQFK->SetEnabled(enabled); }
+
+void TfrmKESTRALODeclare::RepaintRows() { VSTSBFKGrid->Invalidate(); }
+
+void TfrmKESTRALODeclare::ShowIneligibleRecords(IKESTRALOTaxSummaryItems* records) { ShowCheckResultsList(records); }

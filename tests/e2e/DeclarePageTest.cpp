@@ -1,0 +1,109 @@
+// The real module started in a host, its declaration page opened by the
+// export, a clerk's press on one of its buttons, the host's close and the
+// module's unload.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "contracts/HostMessages.h"
+#include "contracts/ModuleExports.h"
+#include "host/configtool/ConfigWriter.h"
+#include "host/modulelib/StandInModuleLib.h"
+#include "support/ChildByCaption.h"
+#include "support/EmbedPage.h"
+#include "support/TestMainFrame.h"
+#include "support/TestSupport.h"
+#include "support/Waiting.h"
+
+namespace {
+
+ModulePageForm* shownPage = nullptr;
+HWND hostFrame = nullptr;
+
+BOOL __stdcall Embed(LONG_PTR, ModulePageForm* form, const char*) {
+    shownPage = form;
+    EmbedPage(hostFrame, form->window, 1100, 520);
+    return TRUE;
+}
+
+std::string Ansi(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
+    out.pop_back();
+    return out;
+}
+
+class DeclarePageInAHost : public testing::Test {
+protected:
+    void SetUp() override {
+        StandIn_Reset();
+        StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(frame.window));
+        StandIn_SetText("CurFuncCode", "93100-04-03-00-00");
+        StandIn_SetShowProc(Embed);
+        hostFrame = frame.window;
+        shownPage = nullptr;
+        const std::wstring subApp = folder.Path() + L"93\\";
+        CreateDirectoryW(subApp.c_str(), nullptr);
+        StandIn_SetText("SubAppPath:93", Ansi(subApp).c_str());
+        ASSERT_TRUE(CopyFileW((BinDir() + L"ServiceLibrary.dll").c_str(), (subApp + L"ServiceLibrary.dll").c_str(),
+                              FALSE));
+        WriteBytes(subApp + L"ServiceConfig.app",
+                   EncipherServiceConfig("[Services]\r\nGlobalAccess=1\r\n", BuildConfigKey()));
+        services = std::make_unique<StandInServices>(subApp + L"ServiceLibrary.dll");
+        module = LoadLibraryW((BinDir() + L"vxKESTRALOView.dll").c_str());
+        ASSERT_NE(module, nullptr);
+    }
+    void TearDown() override {
+        if (!module) return;
+        Proc<FreeDLLProcProc>("FreeDLLProc")(0, 0);
+        FreeLibrary(module);
+    }
+    template <class P>
+    P Proc(const char* name) const {
+        return reinterpret_cast<P>(GetProcAddress(module, name));
+    }
+
+    TempDir folder;
+    TestMainFrame frame;
+    std::unique_ptr<StandInServices> services;
+    HMODULE module = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DeclarePageInAHost, OpenedByItsExportActedOnClosedByTheHost) {
+    ASSERT_TRUE(Proc<InitSubAppProc>("InitSubApp")(0, 0));
+    auto show = Proc<ShowPageProc>("ShowKESTRALODeclare");
+    ASSERT_NE(show, nullptr);
+    char text[] = "";
+    char* pointer = text;
+    ASSERT_TRUE(show(frame.window, 0x93, &pointer));
+    ASSERT_NE(shownPage, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !WithPrefix(services->Calls(), L"GenerateDeclareData").empty(); }));
+    PumpMessagesFor(50);
+
+    // A clerk's press on "获取反馈": the bureau is asked about the sent reports.
+    const HWND feedback = ChildByCaption(shownPage->window, L"获取反馈");
+    ASSERT_NE(feedback, nullptr);
+    SendMessageW(feedback, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    SendMessageW(feedback, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    PumpMessages();
+    EXPECT_EQ(WithPrefix(services->Calls(), L"FetchFeedback"),
+              (std::vector<std::wstring>{L"FetchFeedback\tR202403-02-SC,R202403-02-YF,R202403-02"}));
+    EXPECT_FALSE(IsWindowEnabled(feedback));
+
+    // A second call of the export makes a second page.
+    ModulePageForm* first = shownPage;
+    ASSERT_TRUE(show(frame.window, 0x93, &pointer));
+    EXPECT_NE(shownPage, first);
+
+    SendMessageW(first->window, host_msg::Close, 0, 0);
+    PumpMessages();
+    EXPECT_FALSE(IsWindow(first->window));
+    ASSERT_FALSE(frame.texts.empty());
+    EXPECT_EQ(frame.texts.back().second,
+              "93100-04-03-00-00|" + std::to_string(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(first))));
+    EXPECT_TRUE(WithPrefix(services->Trace(), L"TraceErrorW").empty());
+}
