@@ -605,7 +605,7 @@ LRESULT WinControl::RouteKeyDown(const KeyMessage& m) {
     WORD key = m.Key();
     const ShiftState shift = ShiftState::Current();
     if (Form* form = ParentForm(); form && form->KeyPreviewFor(this, key, shift)) return 0;
-    if (key == VK_TAB && m.message == WM_KEYDOWN) {
+    if (key == VK_TAB && m.message == WM_KEYDOWN && !wantTabs_) {
         if (Form* form = ParentForm()) form->SelectNext(this, !shift.shift);
         return 0;
     }

@@ -44,6 +44,10 @@ public:
     void SetTabStop(bool value) { tabStop_ = value; }
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
+    // Tab reaches KeyDown (and OnKeyDown) instead of moving the focus to the
+    // next control: an in-cell editor moves on to the next cell itself.
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool value) { wantTabs_ = value; }
 
     RECT ClientRect() const override;
     void SetBounds(int left, int top, int width, int height) override;
@@ -172,6 +176,7 @@ private:
     bool doubleBuffered_ = false;
     bool tabStop_ = false;
     int tabOrder_ = 0;
+    bool wantTabs_ = false;
     bool aligning_ = false;
     bool trackingLeave_ = false;
     Control* hoverChild_ = nullptr;

@@ -171,6 +171,13 @@ TEST(Keys, PreviewTabAndTheFocus) {
     SendMessageW(boxes[0]->Handle(), WM_KEYDOWN, VK_TAB, 0);
     EXPECT_TRUE(boxes[2]->Focused());  // wraps around
     EXPECT_EQ(previewed, (std::vector<WORD>{'X', VK_F1, VK_TAB, VK_TAB}));
+    // A control that wants Tab gets it, and the focus stays.
+    WORD seenByLast = 0;
+    boxes[2]->OnKeyDown = [&](Control*, WORD& key, ShiftState) { seenByLast = key; };
+    boxes[2]->SetWantTabs(true);
+    SendMessageW(boxes[2]->Handle(), WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(seenByLast, VK_TAB);
+    EXPECT_TRUE(boxes[2]->Focused());
 }
 
 TEST(Closing, FreeOnCloseAfterTheHandlerReturns) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "FilingFixture.h"
+#include "SampleFile.h"
 
 namespace {
 
@@ -50,6 +51,20 @@ std::vector<std::wstring> KeysOf(IKESTRALODeclareInfos* list) {
     return keys;
 }
 
+// A batch that feedback opened for a 202403 report: the report's tax to pay
+// in one collection item of the declaration's tax period, due in April.
+void ExpectOpenedBatch(const ComPtr<ITaxPayG3PCItem>& batch, LONGLONG cents, DATE start, DATE end) {
+    EXPECT_EQ(Cents(batch->GetAmountToPay()), cents);
+    EXPECT_EQ(batch->GetDeadline(), Day(2024, 4, 15));
+    ComPtr<ITaxPayG3ZSPMItems> items;
+    ASSERT_EQ(batch->GetZSPMItems(items.Put()), S_OK);
+    const auto item = Elements<ITaxPayG3ZSPMItem>(items.Get());
+    ASSERT_EQ(item.size(), 1u);
+    EXPECT_EQ(item[0]->GetPeriodStart(), start);
+    EXPECT_EQ(item[0]->GetPeriodEnd(), end);
+    EXPECT_EQ(Cents(item[0]->GetAmountToPay()), cents);
+}
+
 }  // namespace
 
 TEST_F(DeclareReports, TheSampleHoldsEveryStateThePagesActOn) {
@@ -57,11 +72,12 @@ TEST_F(DeclareReports, TheSampleHoldsEveryStateThePagesActOn) {
         const wchar_t* key;
         const wchar_t* flags;
     } cases[] = {
-        {L"R202403-01", L"未申报 00 n9 d1f0v0c0u0o0 p0"},        // can be sent
+        {L"R202403-01", L"未申报 00 n5 d1f0v0c0u0o0 p0"},        // can be sent
         {L"R202403-02-SC", L"申报处理中 25 n1 d0f1v0c0u0o0 p0"},  // still being processed
         {L"R202403-02-YF", L"申报成功 23 n2 d0f1v1c0u1o0 p0"},    // voidable, undoable, payable
         {L"R202403-02", L"申报成功 23 n1 d0f1v0c1u0o0 p1"},       // paid: corrected, not voided
         {L"R202403-01-CW", L"未申报 00 n0 d0f0v0c0u0o0 p0"},     // no taxpayers
+        {L"R202402-01", L"申报成功 23 n1 d0f1v0c1u1o0 p0"},     // nothing to pay: corrected or undone
         {L"R202402-02", L"申报成功 23 n1 d0f1v0c1u0o0 p5"},
         {L"R202401-02", L"申报成功 23 n1 d0f1v0c1u0o0 p1"},
         {L"R202312-02", L"申报成功 23 n2 d0f1v0c1u1o0 p2"},       // corrected or undone
@@ -98,7 +114,7 @@ TEST_F(DeclareReports, QueriesRefillTheCallersListAndRefuseATextThatIsNoPeriod) 
     ComPtr<IKESTRALODeclareInfos> list;
     ASSERT_EQ(declare->QueryDeclareInfos(list.Put(), 1, 0, -1, -1, -1, 0, L"202402"), 0);
     ASSERT_TRUE(list);
-    EXPECT_EQ(KeysOf(list.Get()), std::vector<std::wstring>{L"R202402-02"});
+    EXPECT_EQ(KeysOf(list.Get()), (std::vector<std::wstring>{L"R202402-01", L"R202402-02"}));
     IKESTRALODeclareInfos* same = list.Get();
     ASSERT_EQ(declare->QueryDeclareInfos(&same, 1, 0, -1, -1, -1, 0, L"202403"), 0);
     EXPECT_EQ(same, list.Get());
@@ -108,7 +124,7 @@ TEST_F(DeclareReports, QueriesRefillTheCallersListAndRefuseATextThatIsNoPeriod) 
     for (const wchar_t* every : {static_cast<const wchar_t*>(nullptr), L"", L"  "}) {
         ComPtr<IKESTRALODeclareInfos> all;
         EXPECT_EQ(declare->QueryDeclareInfos(all.Put(), 1, 0, -1, -1, -1, 0, every), 0);
-        EXPECT_EQ(all->GetCount(), 12);
+        EXPECT_EQ(all->GetCount(), 13);
     }
     for (const wchar_t* bad : {L"2024-03", L"abc", L"202413", L"20240"}) {
         EXPECT_EQ(declare->QueryDeclareInfos(&same, 1, 0, -1, -1, -1, 0, bad), -1) << bad;
@@ -147,7 +163,7 @@ TEST_F(DeclareReports, ASentReportBecomesDeclaredByFeedbackWhichWritesAReportFil
     EXPECT_EQ(LastOf(declare).kind, kResultMessage);
     EXPECT_EQ(LastOf(declare).text, L"【境外人员年度申报表】2024年03月：已发送，请稍后获取反馈。");
     ComPtr<IKESTRALODeclareInfo> sent = Report(L"R202403-01");
-    EXPECT_EQ(Describe(FlagsOf(sent)), L"申报处理中 25 n9 d0f1v0c0u0o0 p0");
+    EXPECT_EQ(Describe(FlagsOf(sent)), L"申报处理中 25 n5 d0f1v0c0u0o0 p0");
     SYSTEMTIME now{};
     GetLocalTime(&now);
     DATE moment = 0;
@@ -170,22 +186,31 @@ TEST_F(DeclareReports, ASentReportBecomesDeclaredByFeedbackWhichWritesAReportFil
     // A manager made afresh reads the same: the change is the sample's.
     declare = Create<IKESTRALODeclareManager>();
     ComPtr<IKESTRALODeclareInfo> declared = Report(L"R202403-01");
-    EXPECT_EQ(Describe(FlagsOf(declared)), L"申报成功 23 n9 d0f1v1c0u1o0 p0");
+    EXPECT_EQ(Describe(FlagsOf(declared)), L"申报成功 23 n5 d0f1v1c0u1o0 p0");
     EXPECT_EQ(AskText([&](BSTR* t) { return declared->GetDeclareFeedback(t); }).text, L"申报成功");
-    // Its tax can be paid now, in a batch of the declaration's tax period.
+    // The departure report's tax can be paid now, in a batch of the
+    // declaration's tax period; the annual report is a refund and has none.
     const auto payable = Payable();
     EXPECT_EQ(Listed(payable), (std::vector<std::wstring>{L"202403 R202403-02-YF", L"202312 R202312-02",
-                                                          L"202403 R202403-01", L"202403 R202403-02-SC"}));
-    const ComPtr<ITaxPayG3PCItem> batch = payable[2];
-    EXPECT_EQ(Cents(batch->GetAmountToPay()), 1865400);
-    EXPECT_EQ(batch->GetDeadline(), Day(2024, 4, 15));
-    ComPtr<ITaxPayG3ZSPMItems> items;
-    ASSERT_EQ(batch->GetZSPMItems(items.Put()), S_OK);
-    const auto item = Elements<ITaxPayG3ZSPMItem>(items.Get());
-    ASSERT_EQ(item.size(), 1u);
-    EXPECT_EQ(item[0]->GetPeriodStart(), Day(2023, 1, 1));
-    EXPECT_EQ(item[0]->GetPeriodEnd(), Day(2023, 12, 31));
-    EXPECT_EQ(Cents(item[0]->GetAmountToPay()), 1865400);
+                                                          L"202403 R202403-02-SC"}));
+    ExpectOpenedBatch(payable[2], 157000, Day(2024, 1, 1), Day(2024, 3, 31));
+}
+
+// An annual report declares the year before its period: a batch of one that
+// owes tax covers that year.
+TEST_F(DeclareReports, AnAnnualReportOwingTaxOpensABatchOfTheYearBefore) {
+    TempDir folder;
+    const std::wstring path = folder.Path() + L"Owing.txt";
+    WriteBytes(path, WithFault(SampleBytes(), "境外人员年度申报表\t\t0\t0\t5\t2052000.00\t-738.00",
+                               "境外人员年度申报表\t\t0\t0\t5\t2052000.00\t18654.00"));
+    ASSERT_TRUE(services.LoadData(path)) << FactoryError();
+    ASSERT_EQ(declare->SendDeclaration(ReportList({L"R202403-01"}).Get(), nullptr), 0);
+    ASSERT_EQ(declare->FetchFeedback(ReportList({L"R202403-01"}).Get(), nullptr), 0);
+    DeleteFileW(LastOf(declare).text.c_str());
+    const auto payable = Payable();
+    ASSERT_EQ(Listed(payable), (std::vector<std::wstring>{L"202403 R202403-02-YF", L"202312 R202312-02",
+                                                          L"202403 R202403-01"}));
+    ExpectOpenedBatch(payable[2], 1865400, Day(2023, 1, 1), Day(2023, 12, 31));
 }
 
 TEST_F(DeclareReports, AVoidRequestWaitsForFeedbackAndTakesTheTaxOffThePayableBatches) {

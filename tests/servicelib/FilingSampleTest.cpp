@@ -1,7 +1,5 @@
 // The sample's reports, agreements, batches and payments: a fault in any of
 // them stops the whole load with a text that names it.
-#include <algorithm>
-
 #include "SampleFile.h"
 #include "StandInFixture.h"
 #include "contracts/Declaration.h"
@@ -20,15 +18,15 @@ TEST_F(FilingSample, EveryFaultStopsTheWholeLoadWithATextThatNamesItsLine) {
         // shows elsewhere.
         const wchar_t* section;
     } faults[] = {
-        {"境外人员年度申报表\t\t0\t0\t9", "境外人员年度申报表\t\t5\t0\t9", L"BBZT 列应为 0 到 3", L"DeclareReports"},
+        {"境外人员年度申报表\t\t0\t0\t5", "境外人员年度申报表\t\t5\t0\t5", L"BBZT 列应为 0 到 3", L"DeclareReports"},
         {"R202403-01\t202403\t01", "R202403-01\t202403\t03", L"申报种类 03 不在代码表中", L"DeclareReports"},
         {"R202403-02-SC\t202403", "R202403-01\t202403", L"BBKEY R202403-01 重复", L"DeclareReports"},
         {"R202402-02\t202402", "R202402-02\t2024-02", L"SDYF 列“2024-02”不是所属期（yyyymm）", L"DeclareReports"},
         {"2024-03-20 10:15:00", "2024-02-30 10:15:00", L"FSSJ 列“2024-02-30 10:15:00”不是日期", L"DeclareReports"},
-        {"1205400.00\t\t0\t0\t\t\t0\t0", "1205400.00\t\t0\t0\t\t\t1\t0",
+        {"175950.00\t\t0\t0\t\t\t0\t0", "175950.00\t\t0\t0\t\t\t1\t0",
          L"只有申报成功（BBZT 2，SBJG 3）的报表才能有待反馈的作废请求", L"DeclareReports"},
-        {"境外人员年度申报表\t\t0\t0\t9\t", "境外人员年度申报表\t\t0\t0\t九\t", L"NSRS 列“九”不是整数", L"DeclareReports"},
-        {"6480000.00", "6,480,000.00", L"SRZE 列“6,480,000.00”不是金额", L"DeclareReports"},
+        {"境外人员年度申报表\t\t0\t0\t5\t", "境外人员年度申报表\t\t0\t0\t五\t", L"NSRS 列“五”不是整数", L"DeclareReports"},
+        {"2052000.00", "2,052,000.00", L"SRZE 列“2,052,000.00”不是金额", L"DeclareReports"},
         {"91310115MA1K4XYZ8Q-ZY\t0", "91310115MA1K4XYZ8Q-ZY\tno", L"YXBZ 列“no”应为 0 或 1", L"Agreements"},
         {"PC202312-02\t202312\tR202312-02", "PC202312-02\t202312\tR202312-99",
          L"申报表 R202312-99 不在 [DeclareReports] 中", L"PayableBatches"},
@@ -61,9 +59,8 @@ TEST_F(FilingSample, EveryFaultStopsTheWholeLoadWithATextThatNamesItsLine) {
         EXPECT_NE(error.find(L"“Broken.txt”"), std::wstring::npos) << error;
         EXPECT_NE(error.find(fault.expected), std::wstring::npos) << error;
         if (fault.section) {
-            const size_t at = sample.find(fault.from);
-            const int line = 1 + static_cast<int>(std::count(sample.begin(), sample.begin() + at, '\n'));
-            const std::wstring named = L"第" + std::to_wstring(line) + L"行（[" + fault.section + L"]）";
+            const std::wstring named =
+                L"第" + std::to_wstring(LineOf(sample, fault.from)) + L"行（[" + fault.section + L"]）";
             EXPECT_NE(error.find(named), std::wstring::npos) << error << L" / " << named;
         }
         EXPECT_FALSE(Create<IKESTRALODeclareManager>()) << fault.to;

@@ -2,6 +2,7 @@
 // The build's sample data file as bytes, and copies of it with one fault.
 #include <windows.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -23,4 +24,12 @@ inline std::string WithFault(std::string bytes, const std::string& from, const s
     const size_t at = bytes.find(from);
     if (at == std::string::npos) throw std::runtime_error("the sample lacks " + from);
     return bytes.replace(at, from.size(), to);
+}
+
+// The number of the sample's line that holds `text` (its first occurrence),
+// for the texts that name a line.
+inline int LineOf(const std::string& bytes, const std::string& text) {
+    const size_t at = bytes.find(text);
+    if (at == std::string::npos) throw std::runtime_error("the sample lacks " + text);
+    return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }

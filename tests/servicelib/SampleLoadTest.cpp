@@ -13,8 +13,11 @@ TEST_F(SampleLoad, EveryFaultStopsTheWholeLoadWithATextThatNamesIt) {
     const struct {
         std::string from, to;
         const wchar_t* expected;
+        // The section whose changed line the text names; nothing: the line is
+        // not checked.
+        const wchar_t* section = nullptr;
     } faults[] = {
-        {"CurrentPeriod\t202403", "CurrentPeriod\t202413", L"第17行（[Settings]）：CurrentPeriod 的值“202413”无效"},
+        {"CurrentPeriod\t202403", "CurrentPeriod\t202413", L"CurrentPeriod 的值“202413”无效", L"Settings"},
         {"2018-11-20", "2018-11-31", L"（[Persons]）：LHSJ 列“2018-11-31”不是日期（yyyy-mm-dd）"},
         {"P004\tE004", "P004\textra\tE004", L"[Persons] 每行应有10列，这一行有11列"},
         {"208\tJP8845678", "299\tJP8845678", L"证照类型 299 不在代码表中"},
@@ -50,15 +53,28 @@ TEST_F(SampleLoad, EveryFaultStopsTheWholeLoadWithATextThatNamesIt) {
         {"R006\t202312\t0101", "R009\t202312\t0101", L"（[AnnualRecordRows]）：没有年度申报记录 R009"},
         {"R006\t202312\t0101", "R006\t202212\t0101", L"所得月份 202212 不在申报年度 2023 内"},
         {"R003\t1\t", "R003\t4\t", L"（[AnnualServiceUnits]）：XH 应为 1 到 3"},
+        // A record's declared mark says what the reports of its period and kind say.
+        {"R003\tP008\t202402\t01\t2023\t0\t1", "R003\tP008\t202402\t01\t2023\t0\t0",
+         L"DECLARED 为 0，但 [DeclareReports] 中所得月份 202402、申报种类 01 的报表已申报成功", L"AnnualRecords"},
+        {"R002\tP002\t202403\t01\t2023\t0\t0", "R002\tP002\t202403\t01\t2023\t0\t1",
+         L"DECLARED 为 1，但 [DeclareReports] 中没有所得月份 202403、申报种类 01 申报成功的报表", L"AnnualRecords"},
+        {"R003\tP008\t202402\t01", "R003\tP008\t202403\t01",
+         L"DECLARED 为 1，但 [DeclareReports] 中没有所得月份 202403、申报种类 01 申报成功的报表", L"AnnualRecords"},
     };
     TempDir folder;
     const std::wstring path = folder.Path() + L"Broken.txt";
+    const std::string sample = SampleBytes();
     for (const auto& fault : faults) {
-        WriteBytes(path, WithFault(SampleBytes(), fault.from, fault.to));
+        WriteBytes(path, WithFault(sample, fault.from, fault.to));
         EXPECT_FALSE(services.LoadData(path)) << fault.to;
         const std::wstring error = FactoryError();
         EXPECT_NE(error.find(L"“Broken.txt”"), std::wstring::npos) << error;
         EXPECT_NE(error.find(fault.expected), std::wstring::npos) << error;
+        if (fault.section) {
+            const std::wstring named =
+                L"第" + std::to_wstring(LineOf(sample, fault.from)) + L"行（[" + fault.section + L"]）";
+            EXPECT_NE(error.find(named), std::wstring::npos) << error << L" / " << named;
+        }
         // Nothing of the file, and nothing of the sample before it, is served.
         EXPECT_FALSE(Create<ITaxNsrManager>()) << fault.to;
         EXPECT_EQ(FactoryError(), error);

@@ -358,9 +358,121 @@ TEST(VirtualTree, EditsThroughItsLinkAndEndsOnScroll) {
     ASSERT_TRUE(tree.EditNode(stage.Row(5), 0));
     EXPECT_FALSE(tree.EndEditNode());
     EXPECT_TRUE(tree.IsEditing());
+    const int offset = tree.OffsetY();
+    stage.Wheel(-WHEEL_DELTA);
+    EXPECT_EQ(tree.OffsetY(), offset);
+    EXPECT_TRUE(tree.IsEditing());
     tree.Clear();
     EXPECT_FALSE(tree.IsEditing());
-    EXPECT_EQ(calls, (std::vector<std::string>{"prepare", "begin", "end", "prepare", "begin", "end", "end", "cancel"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"prepare", "begin", "end", "prepare", "begin", "end", "end", "end", "cancel"}));
+}
+
+TEST(VirtualTree, AnEditorThatRefusesItsValueKeepsTheFocusWhereItIs) {
+    std::vector<std::string> calls;
+    TreeStage stage(100);
+    VirtualTree& tree = stage.Tree();
+    tree.options.extendedFocus = true;
+    tree.OnCreateEditor = [&](VirtualTree&, TreeNode*, int, std::shared_ptr<TreeEditLink>& made) {
+        made = std::make_shared<RecordingLink>(calls, true);
+    };
+    tree.SetFocusedNode(stage.Row(5));
+    tree.SetFocusedColumn(1);
+    ASSERT_TRUE(tree.EditNode(stage.Row(5), 1));
+    stage.Key(VK_DOWN);
+    tree.SetFocusedNode(stage.Row(7));
+    tree.SetFocusedColumn(2);
+    EXPECT_EQ(tree.FocusedNode(), stage.Row(5));
+    EXPECT_EQ(tree.FocusedColumn(), 1);
+    EXPECT_EQ(stage.Selected(), std::vector<unsigned>{});
+    EXPECT_TRUE(tree.IsEditing());
+    tree.CancelEditNode();
+}
+
+namespace {
+
+// Raises from its first EndEdit.
+class RaisingLink : public RecordingLink {
+public:
+    using RecordingLink::RecordingLink;
+    bool EndEdit() override {
+        if (raised_++ == 0) throw ModuleError(L"commit failed");
+        return RecordingLink::EndEdit();
+    }
+
+private:
+    int raised_ = 0;
+};
+
+}  // namespace
+
+TEST(VirtualTree, AnEditorThatRaisedCanStillBeEnded) {
+    std::vector<std::string> calls;
+    TreeStage stage(10);
+    VirtualTree& tree = stage.Tree();
+    tree.OnCreateEditor = [&](VirtualTree&, TreeNode*, int, std::shared_ptr<TreeEditLink>& made) {
+        made = std::make_shared<RaisingLink>(calls);
+    };
+    ASSERT_TRUE(tree.EditNode(stage.Row(1), 0));
+    EXPECT_THROW(tree.EndEditNode(), ModuleError);
+    EXPECT_TRUE(tree.IsEditing());
+    EXPECT_TRUE(tree.EndEditNode());
+    EXPECT_FALSE(tree.IsEditing());
+}
+
+TEST(VirtualTree, ScrollsRowsToTheMiddleAndColumnsOnlyWhenAsked) {
+    TreeStage stage(100);
+    VirtualTree& tree = stage.Tree();
+    const int rowsHeight = 200 - kHeaderHeight;
+    tree.SetFocusedNode(stage.Row(50));
+    EXPECT_EQ(tree.OffsetY(), rowsHeight - 51 * kRowHeight);
+    tree.SetOffsetY(0);
+    tree.options.centerScrollIntoView = true;
+    tree.SetFocusedNode(stage.Row(40));
+    EXPECT_EQ(tree.OffsetY(), (rowsHeight - kRowHeight) / 2 - 40 * kRowHeight);
+    // A row in sight stays where it is.
+    tree.SetFocusedNode(stage.Row(41));
+    EXPECT_EQ(tree.OffsetY(), (rowsHeight - kRowHeight) / 2 - 40 * kRowHeight);
+
+    for (int i = 0; i < 3; ++i) tree.Header().Column(i)->width = 200;
+    tree.options.autoScrollOnFocus = false;
+    tree.SetFocusedColumn(2);
+    EXPECT_EQ(tree.OffsetX(), 0);
+    tree.options.autoScrollOnFocus = true;
+    tree.SetFocusedColumn(1);
+    tree.SetFocusedColumn(2);
+    EXPECT_EQ(tree.OffsetX(), 300 - 600);
+}
+
+TEST(VirtualTree, AnOwnerDrawnHeaderMayPaintItsOwnTexts) {
+    TreeStage stage(3);
+    VirtualTree& tree = stage.Tree();
+    tree.Header().options.ownerDraw = true;
+    std::vector<int> drawn;
+    tree.OnAdvancedHeaderDraw = [&](VirtualTree&, HeaderPaintInfo& info) {
+        drawn.push_back(info.column);
+        // Wider than the cell: the cell shows only its own part.
+        const RECT band{info.rect.left - 40, info.rect.top, info.rect.right + 40, info.rect.bottom};
+        SetDCBrushColor(info.canvas->Handle(), info.column == 1 ? RGB(0, 0, 254) : RGB(0, 0, 255));
+        FillRect(info.canvas->Handle(), &band, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    };
+    PixelBitmap withTexts(300, 200), own(300, 200);
+    const auto inked = [](const PixelBitmap& bitmap, int left, int right) {
+        for (int y = 0; y < kHeaderHeight; ++y)
+            for (int x = left; x < right; ++x)
+                if ((bitmap.At(x, y) & 0xFEFFFF) != RGB(0, 0, 254)) return true;
+        return false;
+    };
+    tree.PaintTo(withTexts.Dc());
+    EXPECT_TRUE(inked(withTexts, 2, 78));
+    tree.Header().options.ownerDrawText = true;
+    drawn.clear();
+    tree.PaintTo(own.Dc());
+    EXPECT_FALSE(inked(own, 0, 300));
+    EXPECT_TRUE(PixelIs(own, 79, 5, RGB(0, 0, 255)));
+    EXPECT_TRUE(PixelIs(own, 80, 5, RGB(0, 0, 254)));
+    EXPECT_TRUE(PixelIs(own, 160, 5, RGB(0, 0, 255)));
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, NoColumn}));
 }
 
 TEST(VirtualTree, SlowSecondClickEditsAndDoubleClickDoesNot) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "host/servicelib/data/Values.h"
+#include "host/servicelib/managers/InsuranceManagers.h"
 #include "host/servicelib/store/AnnualRecords.h"
 #include "host/servicelib/store/CodeTables.h"
 #include "host/servicelib/store/EmployerSettings.h"
@@ -24,7 +25,41 @@ std::wstring Described(const SummaryItem& record) {
     return L"【" + record.ValueText(L"XM") + L"】" + record.Year() + L"年度的" + record.ValueText(L"BBLB") + L"记录";
 }
 
-// Why the record's header or one of its rows can't be stored; empty when it can.
+// An insurance summary the pre-tax deductions sheet attached to a row.
+struct AttachedSummary {
+    IUnknown* summary;
+    const wchar_t* caption;
+    std::wstring month;
+};
+
+// The summaries of the record's rows, health before pension in each row.
+std::vector<AttachedSummary> SummariesOf(const SummaryItem& record) {
+    std::vector<AttachedSummary> found;
+    for (const ComPtr<IKESTRALOTaxDetailItem>& item : record.Rows().Items()) {
+        const DetailRow* row = StandInObjectOf<DetailRow>(item.Get());
+        if (!row) continue;
+        if (ISYJKBXSummaryItem* health = row->HealthSummaryItem())
+            found.push_back({health, L"商业健康保险", row->IncomeMonth()});
+        if (ISYYLBXSummaryItem* pension = row->PensionSummaryItem())
+            found.push_back({pension, L"税延养老保险", row->IncomeMonth()});
+    }
+    return found;
+}
+
+// The insurance details of the record's months become the saved ones of its
+// person, so the next load of a month finds what was saved with the record.
+// The save checked them first, so a failure here is only noted.
+void KeepSummaries(const SummaryItem& record, std::vector<std::wstring>& notes) {
+    for (const AttachedSummary& attached : SummariesOf(record)) {
+        std::wstring error;
+        if (!KeepInsuranceSummary(attached.summary, error))
+            notes.push_back(Described(record) + L"所得月份" + attached.month + L"的" + attached.caption +
+                            L"明细未能保存：" + error + L"。");
+    }
+}
+
+// Why the record's header, one of its rows or one of their insurance
+// summaries can't be stored; empty when it can.
 std::wstring RecordFault(const SummaryItem& record) {
     if (!record.Person()) return L"没有选择纳税人。";
     if (!Codes(CodeListKind::DeclareKind).ByCode(record.KindCode()))
@@ -39,6 +74,11 @@ std::wstring RecordFault(const SummaryItem& record) {
         if (row->RowCode().empty()) continue;
         if (const RowCheck check = CheckRowInputs(*row, CurrentCodes()); check.answer == kCalculateRefused)
             return check.message;
+    }
+    for (const AttachedSummary& attached : SummariesOf(record)) {
+        std::wstring error;
+        if (!CanKeepInsuranceSummary(attached.summary, error))
+            return L"所得月份" + attached.month + L"的" + attached.caption + L"：" + error + L"。";
     }
     return {};
 }
@@ -93,14 +133,16 @@ Outcome InsertRecords(const std::vector<SummaryItem*>& records) {
             return RefusedFor(record, i, Described(record) + L"已经存在，不能重复添加。");
     }
     const std::wstring period = CurrentStore().Get<EmployerSettings>().CurrentPeriod();
+    Outcome done = Done(L"保存成功，新增", records.size());
     for (SummaryItem* record : records) {
         record->SetKey(Stored().NewKey());
         if (record->Period().empty()) record->Data().SetText(L"SDYF", period);
         record->SetDeclared(false);
         record->SetErrorText(L"");
         Stored().Add(record->Copy());
+        KeepSummaries(*record, done.notes);
     }
-    return Done(L"保存成功，新增", records.size());
+    return done;
 }
 
 Outcome UpdateRecords(const std::vector<SummaryItem*>& records) {
@@ -111,13 +153,15 @@ Outcome UpdateRecords(const std::vector<SummaryItem*>& records) {
         if (!fault.empty()) return RefusedFor(record, i, fault);
         if (Duplicate(records, i)) return RefusedFor(record, i, Described(record) + L"已经存在，不能重复保存。");
     }
+    Outcome done = Done(L"保存成功，修改", records.size());
     for (SummaryItem* record : records) {
         SummaryItem* stored = Stored().Find(record->Key());
         record->SetErrorText(L"");
         stored->ReplaceWith(*record);
         stored->SetDeclared(false);
+        KeepSummaries(*record, done.notes);
     }
-    return Done(L"保存成功，修改", records.size());
+    return done;
 }
 
 Outcome DeleteRecords(const std::vector<SummaryItem*>& records) {

@@ -19,12 +19,15 @@ struct Outcome {
 inline Outcome Refused(std::wstring text) { return {-1, std::move(text), {}}; }
 
 // Every record or none: a record without a person, with a kind, year,
-// period or row that is no valid value, or a second record of a person's
-// kind and year refuses the whole insert. New records get a key and, without
-// one, the current period; the store keeps copies.
+// period or row that is no valid value, an insurance summary on a row that
+// can't be kept (KeepInsuranceSummary), or a second record of a person's kind
+// and year refuses the whole insert. New records get a key and, without one,
+// the current period; the store keeps copies, and the rows' insurance
+// summaries become the saved details of the person's months.
 Outcome InsertRecords(const std::vector<SummaryItem*>& records);
-// Every record must be stored and not declared; the stored ones take over
-// the records' content.
+// Every record must be stored and not declared, and pass the insert's checks;
+// the stored ones take over the records' content, and the rows' insurance
+// summaries become the saved details of the person's months.
 Outcome UpdateRecords(const std::vector<SummaryItem*>& records);
 // Every record must be stored and not declared.
 Outcome DeleteRecords(const std::vector<SummaryItem*>& records);

@@ -196,21 +196,40 @@ HRESULT Hand(LastResult& result, const wchar_t* method, I** manager) {
     });
 }
 
+// Why the summary can't be kept (empty when it can); when it can and `keep`
+// asks, its details become the saved ones of its person's month.
 template <class Kind>
-bool Keep(typename Kind::SummaryObject& summary, std::wstring& error) {
+std::wstring CheckAndKeep(typename Kind::SummaryObject& summary, bool keep) {
     const std::wstring person = summary.Data().Text(L"NSRKEY");
     const std::wstring month = summary.Data().Text(L"SDYF");
     int year = 0, number = 0;
-    if (person.empty()) error = L"汇总没有纳税人";
-    else if (!values::ParsePeriod(month, year, number)) error = L"汇总的所得月份“" + month + L"”无效";
+    if (person.empty()) return L"汇总没有纳税人";
+    if (!values::ParsePeriod(month, year, number)) return L"汇总的所得月份“" + month + L"”无效";
     const std::vector<const Fields*> details = summary.DetailFields();
-    if (error.empty() && static_cast<int>(details.size()) > kInsuranceDetailLimit)
-        error = L"明细超过" + std::to_wstring(kInsuranceDetailLimit) + L"条";
-    if (!error.empty()) return false;
+    if (static_cast<int>(details.size()) > kInsuranceDetailLimit)
+        return L"明细超过" + std::to_wstring(kInsuranceDetailLimit) + L"条";
+    if (!keep) return {};
     InsuranceBook::Details kept;
     for (const Fields* fields : details) kept.push_back(*fields);
     Book().Keep(Kind::kKind, person, month, std::move(kept));
-    return true;
+    return {};
+}
+
+bool CheckOrKeep(IUnknown* summary, std::wstring& error, bool keep) {
+    error.clear();
+    try {
+        if (HealthSummary* health = StandInObjectOf<HealthSummary>(summary))
+            error = CheckAndKeep<HealthInsurance>(*health, keep);
+        else if (PensionSummary* pension = StandInObjectOf<PensionSummary>(summary))
+            error = CheckAndKeep<PensionInsurance>(*pension, keep);
+        else
+            error = L"不是示例服务的保险汇总";
+    } catch (const StoreUnavailable&) {
+        error = StoreError();
+    } catch (...) {
+        error = L"保存保险汇总出错";
+    }
+    return error.empty();
 }
 
 }  // namespace
@@ -226,20 +245,8 @@ HRESULT HandSYYLBXManager(LastResult& result, IWJRSYYLBXManager** manager) {
     return Hand<PensionInsurance>(result, L"GetSYYLBXManager", manager);
 }
 
-bool KeepInsuranceSummary(IUnknown* summary, std::wstring& error) {
-    error.clear();
-    try {
-        if (HealthSummary* health = StandInObjectOf<HealthSummary>(summary))
-            return Keep<HealthInsurance>(*health, error);
-        if (PensionSummary* pension = StandInObjectOf<PensionSummary>(summary))
-            return Keep<PensionInsurance>(*pension, error);
-        error = L"不是示例服务的保险汇总";
-    } catch (const StoreUnavailable&) {
-        error = StoreError();
-    } catch (...) {
-        error = L"保存保险汇总出错";
-    }
-    return false;
-}
+bool CanKeepInsuranceSummary(IUnknown* summary, std::wstring& error) { return CheckOrKeep(summary, error, false); }
+
+bool KeepInsuranceSummary(IUnknown* summary, std::wstring& error) { return CheckOrKeep(summary, error, true); }
 
 }  // namespace standin

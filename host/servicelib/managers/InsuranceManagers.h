@@ -45,5 +45,8 @@ HRESULT HandSYYLBXManager(LastResult& result, IWJRSYYLBXManager** manager);
 // another library, one without a person or a month "yyyymm", or one with more
 // than kInsuranceDetailLimit details.
 bool KeepInsuranceSummary(IUnknown* summary, std::wstring& error);
+// The same answer and `error` as KeepInsuranceSummary, keeping nothing: for a
+// save that stores every record and summary or none.
+bool CanKeepInsuranceSummary(IUnknown* summary, std::wstring& error);
 
 }  // namespace standin

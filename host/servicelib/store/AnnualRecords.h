@@ -4,7 +4,9 @@
 // [AnnualRecords], one line a record: RECORDKEY (unique), NSRKEY (a person),
 //   SDYF (the period the record belongs to, yyyymm), SBLB (a code of
 //   [Codes.DeclareKind]), SBND (the declaration year, yyyy), SFGG (senior
-//   manager, 0 or 1), DECLARED (1: part of a filed declaration); optionally
+//   manager, 0 or 1), DECLARED (1: part of a filed declaration, which it is
+//   exactly when [DeclareReports] holds a declared report of its period and
+//   kind: the reports check it, DeclareReports.h); optionally
 //   SBQJQ and SBQJZ (the declaration period, by default the whole year) and
 //   ZHNS (a formula code, by default the person's formula for the year). A
 //   person has one record of a kind and year.

@@ -1,5 +1,6 @@
 #include "host/servicelib/store/DeclareReports.h"
 
+#include "host/servicelib/store/AnnualRecords.h"
 #include "host/servicelib/store/CodeTables.h"
 #include "host/servicelib/store/EmployerSettings.h"
 
@@ -22,9 +23,7 @@ bool NothingPaid(int paymentState) { return paymentState == kPaymentNone || paym
 // SetRecordsDeclared(period, kindCode, declared) is called here, the one place
 // every change of a report's declared state passes.
 void AnnualRecordsFollow(const std::wstring& period, const std::wstring& kindCode, bool declared) {
-    (void)period;
-    (void)kindCode;
-    (void)declared;
+    SetRecordsDeclared(period, kindCode, declared);
 }
 
 }  // namespace
@@ -211,6 +210,23 @@ void DeclareReports::Load(const DataFile& file, Store& store) {
         if (report->VoidPending() && !report->Declared())
             table.Fail(row, L"只有申报成功（BBZT 2，SBJG 3）的报表才能有待反馈的作废请求");
         reports_.push_back(report);
+    }
+    CheckRecordsDeclared(file);
+}
+
+// The reports are what the operations change, so they decide: the annual
+// records (loaded before them) must say the same of themselves, or the file
+// would show a clerk a declared record of a period nothing was filed for.
+void DeclareReports::CheckRecordsDeclared(const DataFile& file) const {
+    const DataTable& records = file.Require(L"AnnualRecords");
+    if (records.Columns().empty()) return;
+    for (int row = 0; row < records.RowCount(); ++row) {
+        const std::wstring period = records.Period(row, L"SDYF"), kind = records.Text(row, L"SBLB");
+        const bool marked = records.Flag(row, L"DECLARED");
+        if (marked == AnyDeclared(period, kind)) continue;
+        const std::wstring which = L"所得月份 " + period + L"、申报种类 " + kind;
+        records.Fail(row, marked ? L"DECLARED 为 1，但 [DeclareReports] 中没有" + which + L" 申报成功的报表"
+                                 : L"DECLARED 为 0，但 [DeclareReports] 中" + which + L" 的报表已申报成功");
     }
 }
 

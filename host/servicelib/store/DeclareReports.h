@@ -24,6 +24,11 @@
 //   CanCorrect        declared, no void pending, and not voidable (an earlier period, or paid);
 //   CanUndo           declared, no void pending, nothing paid;
 //   CanOther          QTCZ.
+//
+// The annual records of a period and kind are part of a filed declaration
+// exactly while one of that period's reports of the kind is declared: the
+// file's DECLARED column of [AnnualRecords] must agree at load, and every
+// operation that changes it marks the records.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,6 +148,9 @@ public:
     void SetPayment(DeclareReport& report, int paymentState, const std::wstring& deductionFeedback);
 
 private:
+    // Raises unless every annual record's DECLARED says whether a report of
+    // its period and kind is declared.
+    void CheckRecordsDeclared(const DataFile& file) const;
     // Whether any report of the period and kind is declared.
     bool AnyDeclared(const std::wstring& period, const std::wstring& kindCode) const;
     // Runs `work` on the report's fields; the annual records follow when it

@@ -66,6 +66,9 @@ public:
     const Fields& Exempt() const { return mssd_->Data(); }
     const Fields& Deductions() const { return sqkc_->Data(); }
     const Fields& Settlement() const { return grsd_->Data(); }
+    // The insurance summaries attached to the row; nothing for none.
+    ISYJKBXSummaryItem* HealthSummaryItem() const { return health_.Get(); }
+    ISYYLBXSummaryItem* PensionSummaryItem() const { return pension_.Get(); }
     // A new row of this class holding a copy of everything this one holds.
     ComPtr<DetailRow> Copy() const;
     // Takes over everything `source` holds, as Assign does.

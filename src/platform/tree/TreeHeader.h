@@ -45,6 +45,9 @@ struct HeaderOptions {
     // The header's background comes from the tree's header-draw events.
     bool ownerDraw = false;
     bool showSortGlyphs = true;
+    // With ownerDraw: the header-draw event paints the texts as well, and
+    // the tree draws neither text nor sort glyph over it.
+    bool ownerDrawText = false;
 };
 
 class TreeHeader {

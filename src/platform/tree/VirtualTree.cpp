@@ -224,7 +224,8 @@ void VirtualTree::SelectRange(TreeNode* from, TreeNode* to, bool keepOthers) {
 
 void VirtualTree::SetFocusedNode(TreeNode* node) {
     if (node == focusedNode_) return;
-    if (editLink_ && node != editNode_) EndEditNode();
+    // An editor that refuses its value keeps the user in its cell.
+    if (editLink_ && node != editNode_ && !EndEditNode()) return;
     focusedNode_ = node;
     if (node) {
         nodes_.EnsureInitialized(node);
@@ -236,9 +237,9 @@ void VirtualTree::SetFocusedNode(TreeNode* node) {
 
 void VirtualTree::SetFocusedColumn(int column) {
     if (column == focusedColumn_) return;
-    if (editLink_) EndEditNode();
+    if (editLink_ && !EndEditNode()) return;
     focusedColumn_ = column;
-    ScrollColumnIntoView(column);
+    if (options.autoScrollOnFocus) ScrollColumnIntoView(column);
     Changed();
     if (OnFocusChanged) OnFocusChanged(*this, focusedNode_, focusedColumn_);
 }
@@ -296,8 +297,13 @@ void VirtualTree::SetOffsetXY(int x, int y) {
     offsetY_ = y;
     ClampOffsets();
     if (offsetX_ == oldX && offsetY_ == oldY) return;
-    // An editor left where the cell was would edit the wrong row.
-    EndEditNode();
+    // An editor left where the cell was would edit the wrong row; one that
+    // refuses its value keeps the rows where they are.
+    if (editLink_ && !EndEditNode()) {
+        offsetX_ = oldX;
+        offsetY_ = oldY;
+        return;
+    }
     UpdateScrollBars();
     Invalidate();
     if (OnScroll) OnScroll(*this, offsetX_ - oldX, offsetY_ - oldY);
@@ -326,8 +332,10 @@ void VirtualTree::ScrollIntoView(TreeNode* node) {
     if (row < 0) return;
     const int top = row * nodeHeight_;
     int y = offsetY_;
-    if (top + y < 0) y = -top;
-    else if (top + nodeHeight_ + y > RowsHeight()) y = RowsHeight() - top - nodeHeight_;
+    const bool above = top + y < 0, below = top + nodeHeight_ + y > RowsHeight();
+    if (options.centerScrollIntoView && (above || below)) y = (RowsHeight() - nodeHeight_) / 2 - top;
+    else if (above) y = -top;
+    else if (below) y = RowsHeight() - top - nodeHeight_;
     SetOffsetY(y);
 }
 
@@ -450,10 +458,18 @@ bool VirtualTree::EditNode(TreeNode* node, int column) {
 bool VirtualTree::EndEditNode() {
     if (!editLink_) return true;
     if (endingEdit_) return false;
-    endingEdit_ = true;
     const std::shared_ptr<TreeEditLink> link = editLink_;
-    const bool ended = link->EndEdit();
-    endingEdit_ = false;
+    bool ended = false;
+    {
+        // An editor that raises leaves the tree able to end it later.
+        struct Ending {
+            bool& flag;
+            ~Ending() { flag = false; }
+        };
+        endingEdit_ = true;
+        const Ending ending{endingEdit_};
+        ended = link->EndEdit();
+    }
     if (!ended) return false;
     if (editLink_ == link) {
         editLink_.reset();
@@ -462,6 +478,12 @@ bool VirtualTree::EndEditNode() {
     }
     Invalidate();
     return true;
+}
+
+void VirtualTree::SetText(TreeNode* node, int column, const std::wstring& text) {
+    if (!node) return;
+    if (OnNewText) OnNewText(*this, node, column, text);
+    Changed();
 }
 
 void VirtualTree::CancelEditNode() {

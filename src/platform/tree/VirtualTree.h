@@ -15,6 +15,8 @@
 //   - OnScroll fires on every change of the offsets, by code too.
 //   - OnColumnResize fires when the user resizes a column (drag, double-click
 //     on its edge); a width set by code fires nothing.
+//   - OnNewText fires when an editor hands the tree a cell's new text
+//     (SetText); the tree stores nothing itself.
 //   - OnClick, OnDblClick, OnMouseDown/Up/Move, OnKeyDown: the control's own.
 //
 // Offsets are 0 or negative, in pixels: OffsetX scrolls the non-fixed
@@ -68,6 +70,11 @@ struct TreeOptions {
     // it themselves turn them off.
     bool horzScrollBar = true;
     bool vertScrollBar = true;
+    // A column that gets the focus is scrolled entirely into view.
+    bool autoScrollOnFocus = true;
+    // A row scrolled into view lands in the middle of the rows' area rather
+    // than at the nearer edge.
+    bool centerScrollIntoView = false;
 };
 
 struct TreeColors {
@@ -100,6 +107,7 @@ public:
     using HeaderDrawEvent = std::function<void(VirtualTree&, HeaderPaintInfo&)>;
     using ColumnEvent = std::function<void(VirtualTree&, int column)>;
     using ScrollEvent = std::function<void(VirtualTree&, int deltaX, int deltaY)>;
+    using NewTextEvent = std::function<void(VirtualTree&, TreeNode*, int column, const std::wstring& text)>;
     using CreateEditorEvent =
         std::function<void(VirtualTree&, TreeNode*, int column, std::shared_ptr<TreeEditLink>& link)>;
     // Sees every message before the tree does; answering true consumes it.
@@ -181,6 +189,10 @@ public:
     bool EndEditNode();
     void CancelEditNode();
     TreeEditLink* EditLink() const { return editLink_.get(); }
+    TreeNode* EditedNode() const { return editNode_; }
+    int EditedColumn() const { return editColumn_; }
+    // An editor's new text for a cell: OnNewText stores it, the cell repaints.
+    void SetText(TreeNode* node, int column, const std::wstring& text);
     UINT EditDelay() const { return editDelay_; }
     void SetEditDelay(UINT milliseconds) { editDelay_ = milliseconds; }
 
@@ -216,6 +228,7 @@ public:
     ColumnEvent OnColumnResize;
     ScrollEvent OnScroll;
     CreateEditorEvent OnCreateEditor;
+    NewTextEvent OnNewText;
     MessageHook OnMessage;
 
     void Paint(Canvas& canvas) override;

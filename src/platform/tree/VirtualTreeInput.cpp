@@ -169,6 +169,8 @@ void VirtualTree::AutoFitColumn(int column) {
 // ---- keys ----------------------------------------------------------------------------------------------------
 
 void VirtualTree::MoveFocusBy(int rows, ShiftState shift) {
+    // An editor that refuses its value keeps the user in its row.
+    if (editLink_ && !EndEditNode()) return;
     const auto& visible = nodes_.VisibleRows();
     if (visible.empty()) return;
     const int current = focusedNode_ ? nodes_.VisibleRowOf(focusedNode_) : -1;

@@ -100,6 +100,9 @@ void VirtualTree::PaintHeader(Canvas& canvas, const RECT& client) {
         if (cell.right <= clip.left || cell.left >= clip.right) continue;
         const SavedDc state(dc);
         if (!header_.IsFixed(column)) IntersectClipRect(dc, fixedWidth, 0, client.right, height);
+        // An owner-drawn cell may paint a band wider than itself (a caption
+        // shared with its neighbours): each column shows its own part.
+        IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
         PaintHeaderCell(canvas, column, cell);
     }
     const int end = header_.ColumnLeftOnClient(header_.Count(), offsetX_);
@@ -120,7 +123,8 @@ void VirtualTree::PaintHeaderCell(Canvas& canvas, int column, const RECT& cell) 
         RECT edge = cell;
         DrawEdge(dc, &edge, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
     }
-    if (column == NoColumn) return;
+    if (column == NoColumn || (header_.options.ownerDraw && header_.options.ownerDrawText && OnAdvancedHeaderDraw))
+        return;
     const TreeColumn& c = *header_.Column(column);
     RECT text{cell.left + textMargin, cell.top, cell.right - textMargin, cell.bottom};
     const bool sorted = header_.options.showSortGlyphs && header_.sortColumn == column;
