@@ -1,5 +1,8 @@
-// The annual records list page on 100,000 records of the stand-in, beside the
+// The annual records list page on 20,000 records of the stand-in, beside the
 // bare list grid over the same records with the same columns, size and look.
+// The stand-in keeps each record whole (twelve monthly rows of five
+// sub-records each, some 90 KB a record): 20,000 of them take 1.8 GB, and a
+// 32-bit process holds no more.
 //
 // Prints, as min, median and max of the runs: the page's show to its first
 // paint (the query of every record, the grid refilled and painted) against
@@ -29,10 +32,10 @@
 
 namespace {
 
-constexpr int kRecords = 100000;
+constexpr int kRecords = 20000;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 640;
-constexpr int kRepeats = 5;
+constexpr int kRepeats = 9;
 constexpr double kTarget = 1.5;
 
 double Now() {
@@ -196,21 +199,22 @@ int Run() {
     // question and no dialog interrupts the runs.
     standIn.FailOn(L"QueryDeclareInfos");
 
+    // Both are made anew for each show, untimed, and make their windows
+    // when they are shown.
     Figures show, query;
-    {
-        BareGrid bare;
-        show.bare = Time([&] { bare.Hide(); },
-                         [&] {
-                             bare.Fill(*records.Get());
-                             bare.Show();
-                             bare.Paint();
-                         });
-        query.bare = Time([] {},
-                          [&] {
-                              bare.Fill(*records.Get());
-                              bare.Paint();
-                          });
-    }
+    std::unique_ptr<BareGrid> bare;
+    show.bare = Time([&] { bare = std::make_unique<BareGrid>(); },
+                     [&] {
+                         bare->Fill(*records.Get());
+                         bare->Show();
+                         bare->Paint();
+                     });
+    query.bare = Time([] {},
+                      [&] {
+                          bare->Fill(*records.Get());
+                          bare->Paint();
+                      });
+    bare.reset();
     Tfrm_KESTRALOView* page = nullptr;
     show.page = Time(
         [&] {
