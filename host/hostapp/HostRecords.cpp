@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/HostServices.h"
 #include "host/modulelib/StandInModuleLib.h"
 #include "host/servicelib/StandInServices.h"
 
@@ -37,6 +38,27 @@ ServiceRecords::~ServiceRecords() {
 
 std::vector<std::wstring> ServiceRecords::Trace() const { return Read("StandIn_ReadTrace"); }
 std::vector<std::wstring> ServiceRecords::Calls() const { return Read("StandIn_ReadCalls"); }
+
+bool ServiceRecords::LoadSample(const std::wstring& dataFile, std::wstring& error) const {
+    using LoadProc = decltype(&StandIn_LoadData);
+    auto load = library_ ? reinterpret_cast<LoadProc>(GetProcAddress(library_, "StandIn_LoadData")) : nullptr;
+    auto factoryOf = library_ ? reinterpret_cast<ServiceFactoryProc>(GetProcAddress(library_, "ServiceFactory")) : nullptr;
+    if (!load || !factoryOf) {
+        error = L"找不到示例服务库 ServiceLibrary.dll";
+        return false;
+    }
+    if (load(dataFile.empty() ? nullptr : dataFile.c_str())) return true;
+    error = L"示例数据未能载入";
+    IServiceFactory* factory = nullptr;
+    if (SUCCEEDED(factoryOf(&factory)) && factory) {
+        BSTR text = nullptr;
+        if (SUCCEEDED(factory->GetLastErrorText(&text)) && text && SysStringLen(text) > 0)
+            error.assign(text, SysStringLen(text));
+        SysFreeString(text);
+        factory->Release();
+    }
+    return false;
+}
 
 std::vector<std::wstring> ServiceRecords::Read(const char* entry) const {
     using ReadProc = decltype(&StandIn_ReadTrace);

@@ -20,6 +20,10 @@ public:
     ServiceRecords& operator=(const ServiceRecords&) = delete;
 
     bool Loaded() const { return library_ != nullptr; }
+    // Loads the library's sample employer from `dataFile` (empty: its default
+    // file). False with the factory's text of why when it can't, or when
+    // there is no library to ask.
+    bool LoadSample(const std::wstring& dataFile, std::wstring& error) const;
     std::vector<std::wstring> Trace() const;
     std::vector<std::wstring> Calls() const;
 

@@ -1,8 +1,10 @@
 // StandInHost --module <dll> --subapp <folder> [--page <export>]
-// [--press <caption>] [--screenshot <png>] [--dialog-screenshot <png>]: loads
-// the module into a host of our own, the way the real host does, shows one of
-// its pages (the home page unless told another), presses a button of it when
-// asked, and reports what the module did.
+// [--press <caption>] [--screenshot <png>] [--dialog-screenshot <png>]
+// [--data <sample file>]: loads the module into a host of our own, the way the
+// real host does, shows one of its pages (the home page unless told another),
+// presses a button of it when asked, and reports what the module did. A
+// sample employer that doesn't load stops the run before the module is
+// loaded.
 #include <windows.h>
 #include <ole2.h>
 
@@ -22,6 +24,7 @@ namespace {
 constexpr char kSubAppCode[] = "93";
 constexpr char kFuncCode[] = "93100-04-09-00-00";
 constexpr int kBadArguments = 2;
+constexpr int kNoSample = 3;
 
 struct Arguments {
     std::wstring module;
@@ -29,7 +32,8 @@ struct Arguments {
     std::wstring screenshot;    // empty: no picture
     std::string page = "ShowFrmView";
     std::wstring dialogScreenshot;  // empty: the page is shown once only
-    std::wstring press;             // a button of the page pressed before the picture
+    std::wstring dataFile;      // empty: the service library's default sample
+    std::wstring press;         // a button of the page pressed before the picture
 };
 
 // Wine hands a program's arguments over in ASCII only when no Linux locale
@@ -61,6 +65,8 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
             parsed.page = ToAnsi(argv[i + 1]);
         else if (name == L"--dialog-screenshot")
             parsed.dialogScreenshot = argv[i + 1];
+        else if (name == L"--data")
+            parsed.dataFile = argv[i + 1];
         else if (name == L"--press")
             parsed.press = Unescaped(argv[i + 1]);
         else
@@ -112,9 +118,15 @@ private:
 
 int Run(const Arguments& arguments) {
     OleSession ole;
+    ServiceRecords services(arguments.subAppFolder + L"ServiceLibrary.dll");
+    // A module run over no sample employer would only show the services'
+    // refusals, so the run stops here with the reason.
+    if (std::wstring error; !services.LoadSample(arguments.dataFile, error)) {
+        WriteText(STD_ERROR_HANDLE, L"StandInHost: " + error + L"\n");
+        return kNoSample;
+    }
     MainFrame frame(GetModuleHandleW(nullptr));
     ConfigureHostLibrary(frame.Window(), arguments);
-    ServiceRecords services(arguments.subAppFolder + L"ServiceLibrary.dll");
 
     DWORD loadError = 0;
     ModuleRunOptions options;
@@ -141,7 +153,8 @@ int wmain(int argc, wchar_t** argv) {
         if (!arguments) {
             WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>"
                                         L" [--page <page export>] [--press <button caption, \\uXXXX for non-ASCII>]"
-                                        L" [--screenshot <png path>] [--dialog-screenshot <png path>]\n");
+                                        L" [--screenshot <png path>] [--dialog-screenshot <png path>]"
+                                        L" [--data <sample file>]\n");
             return kBadArguments;
         }
         return Run(*arguments);

@@ -178,8 +178,34 @@ TEST_F(AnnualRecords, ADeclaredRecordStopsTheWholeDeleteAndIsNeverChanged) {
     EXPECT_EQ(after->GetSeniorFlag(), 0);
 }
 
-// Each refusal names what is wrong, stores nothing, and stays with the record
-// as its check's error text.
+// The list page and the check-results list hold the stored records
+// themselves: a refused save says why in the manager's last result and leaves
+// what each record's check answers about its person as it was.
+TEST_F(AnnualRecords, ARefusedSaveLeavesTheStoredRecordsCheckAsItWas) {
+    const struct {
+        const wchar_t* key;
+        const wchar_t* command;
+        bool twice;
+        const wchar_t* refusal;
+        const wchar_t* reason;
+    } cases[] = {
+        {L"R003", kSaveDelete, false, L"已经申报，不允许删除。", L""},
+        {L"R004", kSaveUpdate, true, L"已经存在，不能重复保存。", L"纳税人[Liam Tremblay]证照号码[CA9989012]状态不能为[非正常]"},
+    };
+    for (const auto& c : cases) {
+        const ComPtr<IKESTRALOTaxSummaryItem> record = Stored(c.key);
+        ASSERT_TRUE(record) << c.key;
+        const ComPtr<IKESTRALOTaxSummaryItems> list =
+            c.twice ? ListOf({record.Get(), record.Get()}) : ListOf({record.Get()});
+        EXPECT_EQ(manager->SaveSummaryItems(list.Get(), c.command, nullptr), -1) << c.key;
+        EXPECT_TRUE(Contains(LastText(), c.refusal)) << c.key << L": " << LastText();
+        ComPtr<ICheckErrorInfo> info;
+        EXPECT_EQ(record.As<ITaxItemBase>()->GetErrorInfo(info.Put()), *c.reason ? S_OK : S_FALSE) << c.key;
+        EXPECT_EQ(info ? AskText([&](BSTR* t) { return info->GetErrorText(t); }).text : L"", c.reason) << c.key;
+    }
+}
+
+// Each refusal names what is wrong and stores nothing.
 TEST_F(AnnualRecords, ASaveThatCannotBeDoneIsRefusedWhole) {
     const struct {
         const wchar_t* name;
@@ -204,10 +230,6 @@ TEST_F(AnnualRecords, ASaveThatCannotBeDoneIsRefusedWhole) {
         EXPECT_EQ(manager->SaveSummaryItems(ListOf({copy.Get()}).Get(), c.command, nullptr), -1) << c.name;
         EXPECT_EQ(LastText(), c.expected) << c.name;
         EXPECT_EQ(StoredKeys(), kSampleKeys) << c.name;
-        ComPtr<ICheckErrorInfo> error;
-        if (c.command != std::wstring(L"SAVETYPE=MERGE;") &&
-            copy.As<ITaxItemBase>()->GetErrorInfo(error.Put()) == S_OK)
-            EXPECT_TRUE(Contains(c.expected, AskText([&](BSTR* t) { return error->GetErrorText(t); }).text)) << c.name;
     }
     EXPECT_EQ(ValueOf(Stored(L"R001").Get(), L"SBND"), L"2023");
 }

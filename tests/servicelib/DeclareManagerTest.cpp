@@ -118,8 +118,8 @@ TEST_F(DeclareReports, QueriesRefillTheCallersListAndRefuseATextThatIsNoPeriod) 
     IKESTRALODeclareInfos* same = list.Get();
     ASSERT_EQ(declare->QueryDeclareInfos(&same, 1, 0, -1, -1, -1, 0, L"202403"), 0);
     EXPECT_EQ(same, list.Get());
-    EXPECT_EQ(KeysOf(list.Get()), (std::vector<std::wstring>{L"R202403-01", L"R202403-02-SC", L"R202403-02-YF",
-                                                             L"R202403-02", L"R202403-01-CW"}));
+    EXPECT_EQ(KeysOf(list.Get()), (std::vector<std::wstring>{L"R202403-01", L"R202403-01-CW", L"R202403-02-SC",
+                                                             L"R202403-02-YF", L"R202403-02"}));
     EXPECT_EQ(LastOf(declare).text, L"");
     for (const wchar_t* every : {static_cast<const wchar_t*>(nullptr), L"", L"  "}) {
         ComPtr<IKESTRALODeclareInfos> all;

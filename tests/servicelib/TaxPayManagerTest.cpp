@@ -18,6 +18,26 @@ std::vector<std::wstring> StatesOf(const std::vector<ComPtr<ITaxPayG3PCItem>>& b
     return states;
 }
 
+// What the payment page's start check makes of the current period's reports
+// (in the order the declaration manager lists them): "pay" when one of them
+// can be paid, else "paying" or "paid" when the last is filed, else "unfiled".
+std::wstring StartCheckOf(const std::vector<ComPtr<IKESTRALODeclareInfo>>& all, const std::wstring& period) {
+    std::vector<ComPtr<IKESTRALODeclareInfo>> reports;
+    for (const auto& report : all)
+        if (AskText([&](BSTR* t) { return report->GetIncomeMonth(t); }).text == period) reports.push_back(report);
+    const auto any = [&](std::initializer_list<int> payments) {
+        for (const auto& report : reports)
+            for (int payment : payments)
+                if (report->GetDeclareResultState() == kDeclareResultDeclared && report->GetPaymentState() == payment &&
+                    report->GetTaxpayerCount() != 0)
+                    return true;
+        return false;
+    };
+    if (any({kPaymentNone, kPaymentFailed})) return L"pay";
+    if (reports.empty() || reports.back()->GetReportState() != kReportSent) return L"unfiled";
+    return any({kPaymentUnconfirmed}) ? L"paying" : L"paid";
+}
+
 }  // namespace
 
 TEST_F(TaxPayments, TheAgentHasTwoValidAgreementsAndTheFirstIsItsOwn) {
@@ -444,4 +464,25 @@ TEST_F(TaxPayments, EveryOperationCanBeMadeToFailAndThenChangesNothing) {
     ComPtr<ITaxPayG3ZSPMItems> items;
     EXPECT_EQ(Elements<ITaxPayG3PCItem>(batches.Get())[0]->GetZSPMItems(items.Put()), E_FAIL);
     EXPECT_FALSE(items);
+}
+
+// The sample leads the payment page's start check through each of its answers
+// for the current period as the unpaid batch is paid and confirmed.
+TEST_F(TaxPayments, TheStartCheckOfThePaymentPageMeetsEachStateOfTheCurrentPeriod) {
+    const auto check = [&] {
+        ComPtr<IKESTRALODeclareInfos> infos;
+        EXPECT_EQ(declare->GetDeclareInfos(infos.Put()), S_OK);
+        return StartCheckOf(Elements<IKESTRALODeclareInfo>(infos.Get()), L"202403");
+    };
+    EXPECT_EQ(check(), L"pay");
+    ComPtr<ITaxPayG3XYItems> agreements;
+    ASSERT_EQ(pay->GetAgreements(agreements.Put(), nullptr), 0);
+    ComPtr<ITaxPayG3PCItems> checked;
+    ASSERT_EQ(pay->NewBatchList(checked.Put()), S_OK);
+    checked->AddItem(Payable(Condition(L"202403", L"202403").Get())[0].Get());
+    ITaxPayG3PCItems* same = checked.Get();
+    ASSERT_EQ(pay->PayTax(Elements<ITaxPayG3XYItem>(agreements.Get())[0].Get(), &same, nullptr), 0);
+    EXPECT_EQ(check(), L"paying");
+    ASSERT_EQ(pay->FetchPaymentFeedback(Condition().Get(), checked.Get(), nullptr), 0);
+    EXPECT_EQ(check(), L"paid");
 }

@@ -83,11 +83,10 @@ std::wstring RecordFault(const SummaryItem& record) {
     return {};
 }
 
-// A refusal that also stays with the record as its check's error text.
-Outcome RefusedFor(SummaryItem& record, size_t index, const std::wstring& why) {
-    record.SetErrorText(why);
-    return Refused(Numbered(index) + why);
-}
+// A refusal lives only in the manager's last result: the callers hold the
+// stored records themselves, and a record's check must keep answering why its
+// person can't be declared.
+Outcome RefusedFor(size_t index, const std::wstring& why) { return Refused(Numbered(index) + why); }
 
 // Another record of the same person, kind and year: stored under another key,
 // or earlier in the same list.
@@ -127,10 +126,10 @@ Outcome Done(const std::wstring& what, size_t count) {
 
 Outcome InsertRecords(const std::vector<SummaryItem*>& records) {
     for (size_t i = 0; i < records.size(); ++i) {
-        SummaryItem& record = *records[i];
-        if (const std::wstring fault = RecordFault(record); !fault.empty()) return RefusedFor(record, i, fault);
+        const SummaryItem& record = *records[i];
+        if (const std::wstring fault = RecordFault(record); !fault.empty()) return RefusedFor(i, fault);
         if (Duplicate(records, i) || (!record.Key().empty() && Stored().Find(record.Key())))
-            return RefusedFor(record, i, Described(record) + L"已经存在，不能重复添加。");
+            return RefusedFor(i, Described(record) + L"已经存在，不能重复添加。");
     }
     const std::wstring period = CurrentStore().Get<EmployerSettings>().CurrentPeriod();
     Outcome done = Done(L"保存成功，新增", records.size());
@@ -138,7 +137,6 @@ Outcome InsertRecords(const std::vector<SummaryItem*>& records) {
         record->SetKey(Stored().NewKey());
         if (record->Period().empty()) record->Data().SetText(L"SDYF", period);
         record->SetDeclared(false);
-        record->SetErrorText(L"");
         Stored().Add(record->Copy());
         KeepSummaries(*record, done.notes);
     }
@@ -147,16 +145,15 @@ Outcome InsertRecords(const std::vector<SummaryItem*>& records) {
 
 Outcome UpdateRecords(const std::vector<SummaryItem*>& records) {
     for (size_t i = 0; i < records.size(); ++i) {
-        SummaryItem& record = *records[i];
+        const SummaryItem& record = *records[i];
         std::wstring fault = ChangeFault(record, L"记录尚未保存或已被删除，不能修改。", L"已经申报，不能修改。");
         if (fault.empty()) fault = RecordFault(record);
-        if (!fault.empty()) return RefusedFor(record, i, fault);
-        if (Duplicate(records, i)) return RefusedFor(record, i, Described(record) + L"已经存在，不能重复保存。");
+        if (!fault.empty()) return RefusedFor(i, fault);
+        if (Duplicate(records, i)) return RefusedFor(i, Described(record) + L"已经存在，不能重复保存。");
     }
     Outcome done = Done(L"保存成功，修改", records.size());
     for (SummaryItem* record : records) {
         SummaryItem* stored = Stored().Find(record->Key());
-        record->SetErrorText(L"");
         stored->ReplaceWith(*record);
         stored->SetDeclared(false);
         KeepSummaries(*record, done.notes);
@@ -167,7 +164,7 @@ Outcome UpdateRecords(const std::vector<SummaryItem*>& records) {
 Outcome DeleteRecords(const std::vector<SummaryItem*>& records) {
     for (size_t i = 0; i < records.size(); ++i) {
         const std::wstring fault = ChangeFault(*records[i], L"记录尚未保存或已被删除。", L"已经申报，不允许删除。");
-        if (!fault.empty()) return RefusedFor(*records[i], i, fault);
+        if (!fault.empty()) return RefusedFor(i, fault);
     }
     for (SummaryItem* record : records) Stored().Remove(record->Key());
     return Done(L"删除成功，共删除", records.size());

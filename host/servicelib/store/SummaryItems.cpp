@@ -370,7 +370,7 @@ HRESULT __stdcall SummaryItem::GetErrorInfo(ICheckErrorInfo** info) {
     if (!info) return E_POINTER;
     if (MadeToFail(L"ITaxItemBase", L"GetErrorInfo")) return E_FAIL;
     return Guarded<HRESULT>(E_FAIL, [&] {
-        const std::wstring text = errorText_.empty() ? IneligibleReason(person_.Get()) : errorText_;
+        const std::wstring text = IneligibleReason(person_.Get());
         if (text.empty()) return S_FALSE;
         *info = new CheckErrorInfo(text);
         return S_OK;
@@ -442,7 +442,6 @@ void SummaryItem::CopyFrom(const FieldHolder& source) {
     person_ = record.person_;
     key_ = record.key_;
     declared_ = record.declared_;
-    errorText_ = record.errorText_;
     CopyItems<DetailRow>(*rows_.Get(), *record.rows_.Get(), [](IKESTRALOTaxDetailItem* item) {
         if (const DetailRow* row = StandInObjectOf<DetailRow>(item)) return row->Copy();
         auto copy = ComPtr<DetailRow>::Attach(new DetailRow);

@@ -109,7 +109,6 @@ public:
     DetailRows& Rows() { return *rows_.Get(); }
     const DetailRows& Rows() const { return *rows_.Get(); }
     ServiceUnits& Units() { return *units_.Get(); }
-    void SetErrorText(const std::wstring& text) { errorText_ = text; }
     // Settles every row of the record (bonus rows against their month's
     // normal wage row).
     void ComputeAll(const CodeTables& codes);
@@ -135,7 +134,6 @@ private:
     ComPtr<INsrItem> person_;
     std::wstring key_;
     bool declared_ = false;
-    std::wstring errorText_;
     ComPtr<DetailRows> rows_;
     ComPtr<ServiceUnits> units_;
 };
