@@ -5,45 +5,17 @@
 // Counted: made on the heap, freed with the last reference.
 #include <unknwn.h>
 
-template <class... I>
-class FakeCom : public I... {
+template <bool FreedWithLastReference, class... I>
+class TestCom : public I... {
 public:
-    virtual ~FakeCom() = default;
-    ULONG __stdcall AddRef() override { return ++references_; }
-    ULONG __stdcall Release() override { return --references_; }
-    ULONG References() const { return references_; }
-
-protected:
-    template <class J>
-    bool Answer(REFIID id, void** object) {
-        if (id != __uuidof(J)) return false;
-        *object = static_cast<J*>(this);
-        AddRef();
-        return true;
-    }
-    // S_OK with the first of `J` that `id` names, else E_NOINTERFACE and nothing.
-    template <class... J>
-    HRESULT AnswerAny(REFIID id, void** object) {
-        *object = nullptr;
-        return (Answer<J>(id, object) || ...) ? S_OK : E_NOINTERFACE;
-    }
-
-private:
-    ULONG references_ = 1;
-};
-
-// A host object the code under test makes or keeps (a new list, a condition,
-// a record): freed with its last reference.
-template <class... I>
-class Counted : public I... {
-public:
-    virtual ~Counted() = default;
+    virtual ~TestCom() = default;
     ULONG __stdcall AddRef() override { return ++references_; }
     ULONG __stdcall Release() override {
         const ULONG left = --references_;
-        if (left == 0) delete this;
+        if (FreedWithLastReference && left == 0) delete this;
         return left;
     }
+    ULONG References() const { return references_; }
 
 protected:
     template <class J, class As = J>
@@ -63,3 +35,8 @@ protected:
 private:
     ULONG references_ = 1;
 };
+
+template <class... I>
+class FakeCom : public TestCom<false, I...> {};
+template <class... I>
+class Counted : public TestCom<true, I...> {};
