@@ -16,6 +16,7 @@
 
 #include "controls/QuorPanel.h"
 #include "demo/SampleRecord.h"
+#include "demo/StandInLibrary.h"
 #include "entry/KESTJNGZEdit.h"
 #include "entry/KYESTJNGZEdit.h"
 #include "frame/ServiceLoader.h"
@@ -50,13 +51,6 @@ constexpr GallerySheet kSheets[] = {
 constexpr wchar_t kSampleRecord[] = L"R001";
 constexpr DWORD kHold = 1000;
 
-std::wstring ExeFolder() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    return folder.erase(folder.find_last_of(L'\\') + 1);
-}
-
 void PumpFor(DWORD milliseconds) {
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < milliseconds) {
@@ -84,7 +78,7 @@ void FitToSheet(Form& form, Tfrm_DetailEdit& sheet) {
 }
 
 int Show(const GallerySheet& entry, const std::wstring& screenshot) {
-    if (!LoadServiceLibrary(ExeFolder() + L"ServiceLibrary.dll")) throw ModuleError(L"no service library");
+    if (!LoadServiceLibrary(StandInLibraryPath())) throw ModuleError(L"no service library");
     const SheetServices services = SheetServices::FromHost();
     ComPtr<IKESTRALOTaxSummaryItem> record =
         services.taxManager ? SampleRecord(*services.taxManager.Get(), kSampleRecord) : nullptr;
