@@ -48,6 +48,13 @@ rm -f "$build/declare-page.png"
     --screenshot "$(winpath "$build")\\declare-page.png"
 if [ -f "$build/declare-page.png" ]; then echo "screenshot: $build/declare-page.png"; fi
 
+# The correction page on the sample period: the declared reports of its
+# months, one to correct and one whose declaration can be undone.
+rm -f "$build/correct-page.png"
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\" --page ShowKESTRALOAmendDeclare --screenshot "$(winpath "$build")\\correct-page.png"
+if [ -f "$build/correct-page.png" ]; then echo "screenshot: $build/correct-page.png"; fi
+
 # The control gallery: every control of the module in its states.
 rm -f "$build/control-gallery.png"
 "$root/cmake/wine-run.sh" "$build/bin/ControlGallery.exe" --screenshot "$(winpath "$build")\\control-gallery.png"

@@ -16,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/GdiHandles.h"
 #include "support/ChildByCaption.h"
+#include "support/CutTexts.h"
 #include "support/EmbedPage.h"
 #include "support/InMainFrame.h"
 #include "support/PixelBitmap.h"
@@ -210,21 +211,7 @@ TEST_F(DeclarePage, OpensOnTheCurrentPeriodWithEveryReportCheckedAndSelected) {
 TEST_F(DeclarePage, ReportNamesStatesAndAmountsShowWholeInTheirColumns) {
     TfrmKESTRALODeclare* page = Open();
     ASSERT_NE(page, nullptr);
-    // Measured apart from the grid: its rows' font, 13 pixels "微软雅黑".
-    const OwnedFont rowFont(CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                                        L"微软雅黑"));
-    const WindowDc dc(grid->Handle());
-    const SelectionScope font(dc.Handle(), rowFont.Get());
-    Texts cut;
-    for (unsigned row = 0; row < grid->RootNodeCount(); ++row)
-        for (int column : {1, 2, 6, 7, 8}) {
-            std::wstring text;
-            grid->OnGetText(*grid, Node(row), column, TextType::Normal, text);
-            SIZE extent{};
-            GetTextExtentPoint32W(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &extent);
-            if (extent.cx + 2 * grid->textMargin > grid->Header().Column(column)->width) cut.push_back(text);
-        }
+    const Texts cut = CutTexts(*grid, {1, 2, 6, 7, 8});
     EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
     EXPECT_EQ(grid->Header().Column(9)->width, 160) << "the other columns keep their widths";
 }
