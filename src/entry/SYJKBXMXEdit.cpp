@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "entry/HostCalls.h"
+#include "entry/InsuranceHeader.h"
 #include "frame/GuardedScope.h"
 #include "frame/Logging.h"
 #include "platform/Application.h"
@@ -71,23 +72,12 @@ void TSYJKBXMXEdit::MakeHeader() {
     pnlHeader->SetBounds(0, 0, kClientWidth, kHeaderHeight);
     pnlHeader->SetColor(colors::White);
     pnlHeader->SetParent(pnlSYJKBX);
-    const auto label = [this](const std::wstring& caption, int left, int top, int width) {
-        auto* made = Make<Label>();
-        made->SetCaption(caption);
-        made->SetBounds(left, top, width, 20);
-        made->SetParent(pnlHeader);
-        return made;
-    };
-    label(L"工号：", 20, 12, 40);
-    lblGH = label(L"E000", 62, 12, 130);
-    label(L"姓名：", 200, 12, 40);
-    lblXM = label(L"姓名", 242, 12, 210);
-    label(L"证照类型：", 460, 12, 64);
-    lblZZLX = label(L"证照类型", 526, 12, 150);
-    label(L"证照号码：", 680, 12, 64);
-    lblZZHM = label(L"证照号码", 746, 12, 200);
-    label(L"总商业健康保险费：", 20, 40, 112);
-    lblTotalBF = label(L"0.00", 134, 40, 150);
+    const InsuranceHeaderLabels labels = MakeInsuranceHeader(*this, pnlHeader, L"总商业健康保险费：");
+    lblGH = labels.lblGH;
+    lblXM = labels.lblXM;
+    lblZZLX = labels.lblZZLX;
+    lblZZHM = labels.lblZZHM;
+    lblTotalBF = labels.lblTotalBF;
 
     PNGImageButton1 = Make<TPNGImageButtonEx>();
     PNGImageButton1->SetName(L"PNGImageButton1");
@@ -208,12 +198,7 @@ void TSYJKBXMXEdit::FormShow() {
 }
 
 void TSYJKBXMXEdit::ShowPolicies() {
-    const PersonHeader header = decisions_->Header();
-    lblGH->SetCaption(header.workNo);
-    lblXM->SetCaption(header.name);
-    lblZZLX->SetCaption(header.certType);
-    lblZZHM->SetCaption(header.certNo);
-    lblTotalBF->SetCaption(decisions_->TotalText());
+    ShowInsuranceHeader({lblGH, lblXM, lblZZLX, lblZZHM, lblTotalBF}, decisions_->Header(), decisions_->TotalText());
     for (PolicyPanel& policy : panels_) {
         policy.code->SetText(L"");
         for (TVELEdit* amount : {policy.annual, policy.monthly, policy.deducted}) amount->SetValue(0);

@@ -66,7 +66,7 @@ protected:
 TEST_F(HealthDialog, OpensWithTheRowsSummaryTheSavedMonthTheOtherSourceOrOneBlankPolicy) {
     const ComPtr<IKESTRALOTaxSummaryItem> record = Record(L"R001");
     // The row's own summary comes first: a saved month's, changed to one policy.
-    const ComPtr<IKESTRALOTaxDetailItem> own = Month(*record.Get(), L"202302");
+    const ComPtr<IKESTRALOTaxDetailItem> own = MonthRow(*record.Get(), L"202302");
     {
         const ComPtr<IWJRSYJKBXManager> manager = InsuranceManagerOf<HealthInsurance>(KESTRALOTaxMgr().Get());
         ComPtr<ISYJKBXSummaryItem> summary;
@@ -87,10 +87,10 @@ TEST_F(HealthDialog, OpensWithTheRowsSummaryTheSavedMonthTheOtherSourceOrOneBlan
         std::vector<std::wstring> deducted;
     } cases[] = {
         {"the row's own summary", own, {L"HK-OWN-1"}, {L"0.00"}},
-        {"the saved month", Month(*record.Get(), L"202301"), {L"HK3101202200017", L"HK3101202200018"},
+        {"the saved month", MonthRow(*record.Get(), L"202301"), {L"HK3101202200017", L"HK3101202200018"},
          {L"120.00", L"80.00"}},
-        {"the other source", Month(*record.Get(), L"202303"), {L"HK3101202300041"}, {L"150.00"}},
-        {"nothing anywhere", Month(*record.Get(), L"202304"), {L""}, {L"0.00"}},
+        {"the other source", MonthRow(*record.Get(), L"202303"), {L"HK3101202300041"}, {L"150.00"}},
+        {"nothing anywhere", MonthRow(*record.Get(), L"202304"), {L""}, {L"0.00"}},
     };
     for (const auto& c : cases) {
         ShownPolicies shown;
@@ -112,7 +112,7 @@ TEST_F(HealthDialog, OpensWithTheRowsSummaryTheSavedMonthTheOtherSourceOrOneBlan
 
 TEST_F(HealthDialog, FivePoliciesAtMostAndRemovingOneKeepsTheOthers) {
     const ComPtr<IKESTRALOTaxSummaryItem> record = Record(L"R001");
-    const ComPtr<IKESTRALOTaxDetailItem> row = Month(*record.Get(), L"202301");
+    const ComPtr<IKESTRALOTaxDetailItem> row = MonthRow(*record.Get(), L"202301");
     std::vector<std::wstring> afterAdding, afterRemoving;
     int heightAfterAdding = 0;
     Open(record.Get(), row.Get(), [&](TSYJKBXMXEdit& dialog) {
@@ -152,7 +152,7 @@ TEST_F(HealthDialog, ARefusalShowsItsMessageAndPutsTheFocusOnTheEditItNames) {
     };
     for (const auto& c : cases) {
         services.ClearRecords();
-        const ComPtr<IKESTRALOTaxDetailItem> row = Month(*record.Get(), L"202304");
+        const ComPtr<IKESTRALOTaxDetailItem> row = MonthRow(*record.Get(), L"202304");
         bool warned = false, stayed = false;
         std::wstring warning, focused;
         Open(record.Get(), row.Get(), [&](TSYJKBXMXEdit& dialog) {
@@ -192,7 +192,7 @@ TEST_F(HealthDialog, TheCloseQuestionSavesClosesUnsavedOrStays) {
         services.Reset();
         editsDone.clear();
         const ComPtr<IKESTRALOTaxSummaryItem> record = Record(L"R001");
-        const ComPtr<IKESTRALOTaxDetailItem> row = Month(*record.Get(), L"202304");
+        const ComPtr<IKESTRALOTaxDetailItem> row = MonthRow(*record.Get(), L"202304");
         for (int answer : c.answers) services.QueueAnswer(answer);
         // The hand comes back while the dialog stays open after a question.
         int closes = 0;
@@ -223,7 +223,7 @@ TEST_F(HealthDialog, TheCloseQuestionSavesClosesUnsavedOrStays) {
 
 TEST_F(HealthDialog, SavingARowWithoutASummaryAttachesTheWorkingOne) {
     const ComPtr<IKESTRALOTaxSummaryItem> record = Record(L"R001");
-    const ComPtr<IKESTRALOTaxDetailItem> row = Month(*record.Get(), L"202303");
+    const ComPtr<IKESTRALOTaxDetailItem> row = MonthRow(*record.Get(), L"202303");
     bool attached = true;
     RowPolicies(*row.Get(), &attached);
     ASSERT_FALSE(attached);
@@ -243,7 +243,7 @@ TEST_F(HealthDialog, SavingARowWithoutASummaryAttachesTheWorkingOne) {
 
 TEST_F(HealthDialog, ChangingOnlyADateAsksNothing) {
     const ComPtr<IKESTRALOTaxSummaryItem> record = Record(L"R001");
-    const ComPtr<IKESTRALOTaxDetailItem> row = Month(*record.Get(), L"202301");
+    const ComPtr<IKESTRALOTaxDetailItem> row = MonthRow(*record.Get(), L"202301");
     Open(record.Get(), row.Get(), [&](TSYJKBXMXEdit& dialog) {
         TypeInto(dialog.Panel(0).effective->Handle(), L"2022-08-01");
         dialog.btnClose->Click();
@@ -254,7 +254,7 @@ TEST_F(HealthDialog, ChangingOnlyADateAsksNothing) {
 
 TEST_F(HealthDialog, ADeclaredRecordsMonthOpensReadOnlyAndSavesNothing) {
     const ComPtr<IKESTRALOTaxSummaryItem> record = Record(L"R001");
-    const ComPtr<IKESTRALOTaxDetailItem> row = Month(*record.Get(), L"202301");
+    const ComPtr<IKESTRALOTaxDetailItem> row = MonthRow(*record.Get(), L"202301");
     bool saveShown = true, addEnabled = true, removeEnabled = true, codeReadOnly = false, dateReadOnly = false;
     std::size_t shownAfterClicks = 0;
     Open(

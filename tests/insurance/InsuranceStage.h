@@ -50,7 +50,7 @@ protected:
         return {};
     }
     // The normal wage row of that month.
-    static ComPtr<IKESTRALOTaxDetailItem> Month(IKESTRALOTaxSummaryItem& record, const std::wstring& month) {
+    static ComPtr<IKESTRALOTaxDetailItem> MonthRow(IKESTRALOTaxSummaryItem& record, const std::wstring& month) {
         ComPtr<IKESTRALOTaxDetailItems> rows;
         ComPtr<IKESTRALOTaxDetailItem> row;
         EXPECT_EQ(record.GetDetailItems(rows.Put()), S_OK);
