@@ -18,7 +18,7 @@
 #include "contracts/AnnualTax.h"
 #include "contracts/ComPtr.h"
 #include "entry/AnnualRecordRules.h"
-#include "grid/SheetTexts.h"  // Trimmed
+#include "grid/SheetTexts.h"
 
 // The query panel's fields as the clerk left them, as the controls show them.
 struct QueryFieldTexts {

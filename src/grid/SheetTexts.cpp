@@ -34,7 +34,6 @@ bool SplitNumber(const std::wstring& text, NumberParts& parts) {
 }  // namespace
 
 std::wstring Trimmed(const std::wstring& text) {
-    // Blanks and every control character, as the host trims.
     std::size_t first = 0, last = text.size();
     while (first < last && text[first] <= L' ') ++first;
     while (last > first && text[last - 1] <= L' ') --last;
