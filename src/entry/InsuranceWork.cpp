@@ -206,4 +206,15 @@ Choice ChoiceOf(int answer) {
     }
 }
 
+bool MayClose(IUIService* ui, bool changed, const std::function<bool()>& save) {
+    if (!changed) return true;
+    const int answer = ui ? ui->ShowAskThree(kTitle, kQuestion, kButtons) : 3;
+    switch (ChoiceOf(answer)) {
+        case Choice::SaveThenClose: return save();
+        case Choice::Close: return true;
+        case Choice::Stay: return false;
+    }
+    return false;
+}
+
 }  // namespace insuranceclose

@@ -178,4 +178,7 @@ enum class Choice { Close, SaveThenClose, Stay };
 // 1 saves (and closes when that succeeds), 2 closes unsaved, 3 (or anything
 // else the host answers) stays, so that nothing typed is lost.
 Choice ChoiceOf(int answer);
+// Whether the dialog may close: without a change at once; else after the
+// question, `save` deciding for 保存. No message service: it stays.
+bool MayClose(IUIService* ui, bool changed, const std::function<bool()>& save);
 }  // namespace insuranceclose

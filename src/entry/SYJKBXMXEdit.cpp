@@ -343,16 +343,8 @@ void TSYJKBXMXEdit::btnCloseClick() {
 }
 
 bool TSYJKBXMXEdit::CloseQuery() {
-    if (!decisions_ || decisions_->ReadOnly() || Snapshot() == snapshot_) return true;
-    const int answer = services_.ui ? services_.ui->ShowAskThree(insuranceclose::kTitle, insuranceclose::kQuestion,
-                                                                 insuranceclose::kButtons)
-                                    : 3;
-    switch (insuranceclose::ChoiceOf(answer)) {
-        case insuranceclose::Choice::SaveThenClose: return SavePolicies();
-        case insuranceclose::Choice::Close: return true;
-        case insuranceclose::Choice::Stay: return false;
-    }
-    return false;
+    if (!decisions_ || decisions_->ReadOnly()) return true;
+    return insuranceclose::MayClose(services_.ui.Get(), Snapshot() != snapshot_, [this] { return SavePolicies(); });
 }
 
 void TSYJKBXMXEdit::FormClose(CloseAction& action) {

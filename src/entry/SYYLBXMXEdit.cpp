@@ -261,16 +261,9 @@ void TSYYLBXMXEdit::btnCloseClick() {
 
 bool TSYYLBXMXEdit::CloseQuery() {
     vstData->EndEditNode();
-    if (!decisions_ || decisions_->ReadOnly() || decisions_->Snapshot() == snapshot_) return true;
-    const int answer = services_.ui ? services_.ui->ShowAskThree(insuranceclose::kTitle, insuranceclose::kQuestion,
-                                                                 insuranceclose::kButtons)
-                                    : 3;
-    switch (insuranceclose::ChoiceOf(answer)) {
-        case insuranceclose::Choice::SaveThenClose: return SaveDeductions();
-        case insuranceclose::Choice::Close: return true;
-        case insuranceclose::Choice::Stay: return false;
-    }
-    return false;
+    if (!decisions_ || decisions_->ReadOnly()) return true;
+    return insuranceclose::MayClose(services_.ui.Get(), decisions_->Snapshot() != snapshot_,
+                                    [this] { return SaveDeductions(); });
 }
 
 void TSYYLBXMXEdit::FormClose(CloseAction& action) {

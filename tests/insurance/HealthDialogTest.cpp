@@ -49,16 +49,10 @@ std::vector<std::wstring> RowPolicies(IKESTRALOTaxDetailItem& row, bool* attache
 
 class HealthDialog : public InsuranceStage {
 protected:
-    // Opens the dialog on the month of R001 (P001), lets `hand` act and
-    // answers what ShowSYJKBXMXEdit answered.
     bool Open(IKESTRALOTaxSummaryItem* record, IKESTRALOTaxDetailItem* row, std::function<void(TSYJKBXMXEdit&)> act,
               int mode = 1, bool everyTime = false) {
-        ModalHand<TSYJKBXMXEdit> hand(std::move(act), everyTime);
-        const bool answer = ShowSYJKBXMXEdit(record, row, mode, [this](int n) { editsDone.push_back(n); });
-        EXPECT_TRUE(hand.Done());
-        return answer;
+        return OpenDialog<TSYJKBXMXEdit>(ShowSYJKBXMXEdit, record, row, std::move(act), mode, everyTime);
     }
-    std::vector<int> editsDone;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,20 @@ protected:
         EXPECT_EQ(rows->FindDetailItem(month.c_str(), kNormalRowCode, row.Put()), S_OK);
         return row;
     }
+
+    // Opens a dialog through its routine (`show`) on the month row, lets
+    // `act` work on it (again each time it stays open, with `everyTime`) and
+    // answers what the routine answered; the edit-done calls land in
+    // editsDone.
+    template <class Dialog, class Show>
+    bool OpenDialog(Show show, IKESTRALOTaxSummaryItem* record, IKESTRALOTaxDetailItem* row,
+                    std::function<void(Dialog&)> act, int mode, bool everyTime) {
+        ModalHand<Dialog> hand(std::move(act), everyTime);
+        const bool answer = show(record, row, mode, [this](int n) { editsDone.push_back(n); });
+        EXPECT_TRUE(hand.Done());
+        return answer;
+    }
+    std::vector<int> editsDone;
 
     // The message service's records of one kind ("ShowMsg", "ShowAskThree"),
     // without the kind.

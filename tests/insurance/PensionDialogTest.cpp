@@ -4,7 +4,7 @@
 // question, and the read-only mode of a declared record.
 #include "InsuranceStage.h"
 #include "entry/SYYLBXMXEdit.h"
-#include "grid/SheetPropertyEditLink.h"
+#include "support/SheetHand.h"
 #include "platform/BstrText.h"
 
 namespace {
@@ -39,11 +39,8 @@ std::vector<std::wstring> RowAccounts(IKESTRALOTaxDetailItem& row) {
 class PensionDialog : public InsuranceStage {
 protected:
     bool Open(IKESTRALOTaxSummaryItem* record, IKESTRALOTaxDetailItem* row, std::function<void(TSYYLBXMXEdit&)> act,
-              int mode = 1, bool everyTime = false) {
-        ModalHand<TSYYLBXMXEdit> hand(std::move(act), everyTime);
-        const bool answer = ShowSYYLBXMXEdit(record, row, mode, [this](int n) { editsDone.push_back(n); });
-        EXPECT_TRUE(hand.Done());
-        return answer;
+              int mode = 1) {
+        return OpenDialog<TSYYLBXMXEdit>(ShowSYYLBXMXEdit, record, row, std::move(act), mode, false);
     }
     // A click on the cell, as the clerk's mouse makes it.
     static void ClickCell(TSYYLBXMXEdit& dialog, unsigned row, int column, bool control = false) {
@@ -61,11 +58,7 @@ protected:
         SetKeyboardState(state);
         PumpMessages();
     }
-    static HWND Editor(TSYYLBXMXEdit& dialog) {
-        auto* link = dynamic_cast<vsteditor::TPropertyEditLink*>(dialog.vstData->EditLink());
-        return link && link->Editor() ? link->Editor()->Handle() : nullptr;
-    }
-    std::vector<int> editsDone;
+    static HWND Editor(TSYYLBXMXEdit& dialog) { return SheetHand(*dialog.vstData).Editor(); }
 };
 
 }  // namespace
