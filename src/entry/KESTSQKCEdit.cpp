@@ -39,8 +39,14 @@ constexpr Color kTotalRowColor = 0xF2F2F2;
 }  // namespace
 
 void Tfrm_KESTSQKCEdit::LoadDetailData() {
-    healthManager_ = InsuranceManagerOf<HealthInsurance>(Services().taxManager.Get());
-    pensionManager_ = InsuranceManagerOf<PensionInsurance>(Services().taxManager.Get());
+    // A host without the insurance managers still shows the deductions: the
+    // months only get no summaries from it.
+    healthManager_ = Guarded(L"Tfrm_KESTSQKCEdit.LoadDetailData", ComPtr<IWJRSYJKBXManager>(), [this] {
+        return InsuranceManagerOf<HealthInsurance>(Services().taxManager.Get());
+    });
+    pensionManager_ = Guarded(L"Tfrm_KESTSQKCEdit.LoadDetailData", ComPtr<IWJRSYYLBXManager>(), [this] {
+        return InsuranceManagerOf<PensionInsurance>(Services().taxManager.Get());
+    });
     mismatches_.Clear();
     DetailRows()->ClearItems();
     ComPtr<IKESTRALOTaxDetailItems> detail;
@@ -56,7 +62,7 @@ void Tfrm_KESTSQKCEdit::LoadDetailData() {
 void Tfrm_KESTSQKCEdit::ValidateSYJKBXData(IKESTRALOTaxDetailItem& row) {
     const LogScope trace(L"Tfrm_KESTSQKCEdit.ValidateSYJKBXData");
     try {
-        EnsureRowSummary<HealthInsurance>(*SummaryItem(), row, *healthManager_.Get());
+        if (healthManager_) EnsureRowSummary<HealthInsurance>(*SummaryItem(), row, *healthManager_.Get());
         mismatches_.Check(InsuranceColumn::Health, row, KeyOf(row));
     } catch (...) {
         LogError(L"[Tfrm_KESTSQKCEdit.ValidateSYJKBXData]" + CurrentExceptionMessage());
@@ -66,7 +72,7 @@ void Tfrm_KESTSQKCEdit::ValidateSYJKBXData(IKESTRALOTaxDetailItem& row) {
 void Tfrm_KESTSQKCEdit::ValidateSYYLBXData(IKESTRALOTaxDetailItem& row) {
     const LogScope trace(L"Tfrm_KESTSQKCEdit.ValidateSYYLBXData");
     try {
-        EnsureRowSummary<PensionInsurance>(*SummaryItem(), row, *pensionManager_.Get());
+        if (pensionManager_) EnsureRowSummary<PensionInsurance>(*SummaryItem(), row, *pensionManager_.Get());
         mismatches_.Check(InsuranceColumn::Pension, row, KeyOf(row));
     } catch (...) {
         LogError(L"[Tfrm_KESTSQKCEdit.ValidateSYYLBXData]" + CurrentExceptionMessage());

@@ -129,6 +129,15 @@ TEST_F(DeductionSheet, EveryMonthGetsItsSummariesAndTheMonthsThatDontAddUpArePai
     EXPECT_EQ(icon.right, cell.right - cell.left);
 }
 
+TEST_F(DeductionSheet, AHostWithoutTheInsuranceManagersStillShowsTheDeductions) {
+    services.FailOn(L"IKESTRALOTaxManager.GetSYJKBXManager");
+    Sheet& sheet = Open(L"R001");
+    ASSERT_EQ(Tree().RootNodeCount(), 13u);
+    EXPECT_EQ(Hand().Text(0, Sheet::colHealthInsurance), L"200.00");
+    EXPECT_TRUE(sheet.Mismatches().Has(InsuranceColumn::Pension, L"202301"));
+    EXPECT_FALSE(sheet.Mismatches().Has(InsuranceColumn::Health, L"202302"));
+}
+
 TEST_F(DeductionSheet, WithoutThePensionColumnNoPensionCellIsShownOrMarked) {
     ASSERT_TRUE(services.SetSetting(L"PensionColumnVisible", L"0"));
     Sheet& sheet = Open(L"R002");
