@@ -1,5 +1,7 @@
 #include "filing/KESTRALODeclareView.h"
 
+#include <algorithm>
+
 #include "entry/KESTSBErrList.h"
 #include "platform/Application.h"
 #include "platform/Guarded.h"
@@ -43,6 +45,9 @@ constexpr ColumnSpec kColumns[DeclareDecisions::kColumnCount] = {
     {L"最近发送时间", 160, TextAlign::Left, true},
     {L"操作", 70, TextAlign::Center, false},
 };
+
+// The report name, its state and the three amounts.
+constexpr int kWidenedColumns[] = {1, 2, 6, 7, 8};
 
 void FillCell(Canvas& canvas, const RECT& rect, Color color) {
     canvas.SetBrushStyle(BrushStyle::Solid);
@@ -392,6 +397,14 @@ void TfrmKESTRALODeclare::ShowRows(bool operationColumn) {
     hitNode_ = nullptr;
     grid.Header().Column(DeclareDecisions::kOperationColumn)->options.visible = operationColumn;
     grid.SetRootNodeCount(decisions_.RowCount());
+    // The widths are what a short report name and a small amount take: the
+    // period's longer names (which tell its reports apart) and larger
+    // amounts widen their columns rather than being cut off.
+    for (int column : kWidenedColumns) {
+        TreeColumn& widened = *grid.Header().Column(column);
+        widened.width = kColumns[column].width;
+        widened.width = std::max(widened.width, grid.FittedWidth(column));
+    }
     grid.EndUpdate();
     VSTSBFKGridChange();
 }

@@ -14,6 +14,7 @@
 #include "frame/FileText.h"
 #include "host/modulelib/StandInModuleLib.h"
 #include "platform/Application.h"
+#include "platform/GdiHandles.h"
 #include "support/ChildByCaption.h"
 #include "support/EmbedPage.h"
 #include "support/InMainFrame.h"
@@ -204,6 +205,28 @@ TEST_F(DeclarePage, OpensOnTheCurrentPeriodWithEveryReportCheckedAndSelected) {
     EXPECT_TRUE(page->btnFSSB->Enabled());
     EXPECT_TRUE(page->btnHQFK->Enabled());
     EXPECT_EQ(page->lblTime->Caption(), L"");
+}
+
+TEST_F(DeclarePage, ReportNamesStatesAndAmountsShowWholeInTheirColumns) {
+    TfrmKESTRALODeclare* page = Open();
+    ASSERT_NE(page, nullptr);
+    // Measured apart from the grid: its rows' font, 13 pixels "微软雅黑".
+    const OwnedFont rowFont(CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                        L"微软雅黑"));
+    const WindowDc dc(grid->Handle());
+    const SelectionScope font(dc.Handle(), rowFont.Get());
+    Texts cut;
+    for (unsigned row = 0; row < grid->RootNodeCount(); ++row)
+        for (int column : {1, 2, 6, 7, 8}) {
+            std::wstring text;
+            grid->OnGetText(*grid, Node(row), column, TextType::Normal, text);
+            SIZE extent{};
+            GetTextExtentPoint32W(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &extent);
+            if (extent.cx + 2 * grid->textMargin > grid->Header().Column(column)->width) cut.push_back(text);
+        }
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+    EXPECT_EQ(grid->Header().Column(9)->width, 160) << "the other columns keep their widths";
 }
 
 TEST_F(DeclarePage, APageTheHostRefusesIsFreedAndTheExportAnswersFalseWithoutARecord) {
