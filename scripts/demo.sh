@@ -60,10 +60,21 @@ rm -f "$build/control-gallery.png"
 "$root/cmake/wine-run.sh" "$build/bin/ControlGallery.exe" --screenshot "$(winpath "$build")\\control-gallery.png"
 if [ -f "$build/control-gallery.png" ]; then echo "screenshot: $build/control-gallery.png"; fi
 
-# The sheet gallery: each monthly sheet on the sample record of John Smith.
-for sheet in working-period wage-income; do
+# The sheet gallery: each monthly sheet on the sample record of John Smith;
+# the pre-tax deductions on Emma Brown's, where one month's health insurance
+# policies don't add up to its cell.
+for sheet in working-period wage-income deductions; do
     rm -f "$build/sheet-$sheet.png"
     "$root/cmake/wine-run.sh" "$build/bin/SheetGallery.exe" --sheet "$sheet" \
         --screenshot "$(winpath "$build")\\sheet-$sheet.png"
     if [ -f "$build/sheet-$sheet.png" ]; then echo "screenshot: $build/sheet-$sheet.png"; fi
+done
+
+# The insurance detail dialogs the deductions sheet opens, each on a month of
+# a sample record with saved details.
+for dialog in health-insurance pension-insurance; do
+    rm -f "$build/dialog-$dialog.png"
+    "$root/cmake/wine-run.sh" "$build/bin/SheetGallery.exe" --dialog "$dialog" \
+        --screenshot "$(winpath "$build")\\dialog-$dialog.png"
+    if [ -f "$build/dialog-$dialog.png" ]; then echo "screenshot: $build/dialog-$dialog.png"; fi
 done
