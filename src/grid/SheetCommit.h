@@ -54,8 +54,8 @@ private:
                                             CommitOutcome& outcome);
     ComPtr<IKESTRALOTaxDetailItem> WorkCopy(IKESTRALOTaxDetailItem& row);
     ComPtr<IKESTRALOTaxDetailItem> ReferenceRow(IKESTRALOTaxDetailItem& row, bool bonus);
-    Stored Store(IKESTRALOTaxDetailItem& row, IKESTRALOTaxDetailItem& work, const TVSTColumnInfoEx& info,
-                 const std::wstring& text);
+    Stored Store(IKESTRALOTaxDetailItem& row, IKESTRALOTaxDetailItem& work, IKESTRALOTaxDetailItem* reference,
+                 const TVSTColumnInfoEx& info, const std::wstring& text);
     // The check of one sub-record against the reference row; an empty text
     // lets the value through.
     std::wstring ReferenceRefusal(RowPart part, IKESTRALOTaxDetailItem* reference, const TVSTColumnInfoEx& info,
