@@ -190,10 +190,15 @@ RowCheck CheckRowInputs(const DetailRow& row, const CodeTables& codes) {
     return {};
 }
 
-RowCheck RowWarning(const DetailRow& row) {
+RowCheck RowWarning(const DetailRow& row, const CodeTables& codes) {
     if (Get(row.Deductions(), L"QTSYJKBX") > kHealthInsuranceMonthLimit)
         return {kCalculateWithMessage, L"QTSYJKBX",
                 L"【商业健康保险费】超过每月200.00元的扣除限额，超出部分未计入税前扣除合计。"};
+    const Fields& settlement = row.Settlement();
+    if (DonationPercent(settlement.Text(L"JZBL"), codes) >= 0 &&
+        Get(settlement, L"ZYKCJZE") < Get(settlement, L"SJJZE") + Get(settlement, L"WDKJZE"))
+        return {kCalculateWithMessage, L"SJJZE",
+                L"【实际捐赠额】超过允许列支的捐赠比例，超出部分本月不予扣除。"};
     return {};
 }
 

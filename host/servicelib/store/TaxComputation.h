@@ -55,8 +55,8 @@ struct RowCheck {
 // tax-burden method or donation ratio the code lists don't have.
 RowCheck CheckRowInputs(const DetailRow& row, const CodeTables& codes);
 // The warning once the row is computed: a commercial health insurance above
-// the monthly limit.
-RowCheck RowWarning(const DetailRow& row);
+// the monthly limit, or donations above what the row's ratio allows.
+RowCheck RowWarning(const DetailRow& row, const CodeTables& codes);
 
 // The code lists tell the row codes, formulas, burden methods and donation
 // ratios apart.
