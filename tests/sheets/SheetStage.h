@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "SheetHands.h"
 #include "SheetWorld.h"
 #include "controls/QuorPanel.h"
 #include "grid/DetailEdit.h"
@@ -117,8 +118,10 @@ private:
     TestSheetOptions options_;
 };
 
-class SheetStage : public SheetWorld {
+class SheetStage : public SheetWorld, protected SheetHands {
 protected:
+    using SheetHands::Type;
+
     // Rows are added before Open; the sheet reads them when it is made.
     void Open(int width = 600, TestSheetOptions options = {}, bool autoScrollOnFocus = true) {
         OpenOn(ComPtr<IKESTRALOTaxSummaryItem>(record.Get()), services, width, options, autoScrollOnFocus);
@@ -146,47 +149,8 @@ protected:
     }
 
     TestSheet& Sheet() { return *sheet_; }
-    VirtualTree& Tree() { return *sheet_->VSTDetailInfo; }
+    VirtualTree& Tree() override { return *sheet_->VSTDetailInfo; }
     Form& Page() { return *form_; }
-
-    std::wstring Text(unsigned row, int column) {
-        std::wstring text;
-        Tree().OnGetText(Tree(), Tree().RootChild(row), column, TextType::Normal, text);
-        return text;
-    }
-    // The row is scrolled into sight first, as the clerk would.
-    void ClickCell(unsigned row, int column) {
-        Tree().ScrollIntoView(Tree().RootChild(row));
-        const RECT r = Tree().CellRect(Tree().RootChild(row), column);
-        const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        SendMessageW(Tree().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageW(Tree().Handle(), WM_LBUTTONUP, 0, at);
-        PumpMessages();
-    }
-    // The open editor's window, nothing when no edit is open.
-    HWND Editor() {
-        auto* link = dynamic_cast<vsteditor::TPropertyEditLink*>(Tree().EditLink());
-        return link && link->Editor() ? link->Editor()->Handle() : nullptr;
-    }
-    std::wstring EditorText() {
-        wchar_t text[256] = {};
-        GetWindowTextW(Editor(), text, 256);
-        return text;
-    }
-    // Typed over the whole text, key by key.
-    void Type(const std::wstring& text) {
-        SendMessageW(Editor(), EM_SETSEL, 0, -1);
-        for (wchar_t c : text) SendMessageW(Editor(), WM_CHAR, c, 0);
-    }
-    void Press(WORD key) {
-        SendMessageW(Editor(), WM_KEYDOWN, key, 0);
-        PumpMessages();
-    }
-    // Where the edit is open: row and column.
-    std::pair<int, int> Editing() {
-        if (!Tree().IsEditing()) return {-1, -1};
-        return {static_cast<int>(Tree().EditedNode()->Index()), Tree().EditedColumn()};
-    }
 
     std::vector<int> changes;
 

@@ -1,0 +1,225 @@
+#include "entry/KESTGRSDEdit.h"
+
+#include "grid/SheetCommit.h"
+#include "grid/SheetPickLists.h"
+#include "grid/SheetTexts.h"
+#include "platform/BstrText.h"
+
+namespace {
+
+struct SettlementColumn {
+    const wchar_t* caption;
+    const wchar_t* key;
+    int width;
+    std::uint8_t valueType;
+    bool readOnly;
+    // Where the cell's amount is read, and with how many decimals.
+    RowPart part;
+    int decimals;
+};
+
+using namespace valuetypes;
+constexpr SettlementColumn kColumns[] = {
+    {L"所得月份", L"MXSDYF", 100, Text, true, RowPart::Row, 0},
+    {L"当月境内工作天数", L"JNGZTS", 110, Integer, true, RowPart::WorkPeriod, 1},
+    {L"当月境外工作天数", L"JWGZTS", 110, Integer, true, RowPart::WorkPeriod, 1},
+    {L"当月境内所得", L"JNSD", 90, Currency, true, RowPart::WageIncome, 2},
+    {L"当月境外所得", L"JWSD", 90, Currency, true, RowPart::WageIncome, 2},
+    {L"税款负担方式", L"SKFDFS", 90, Integer, false, RowPart::Settlement, 0},
+    {L"雇主负担税款金额或比例", L"GZFD", 150, Currency, false, RowPart::Settlement, 2},
+    {L"全年一次性奖金发放月份", L"MXSDYF", 150, Text, false, RowPart::Row, 0},
+    {L"当月含税收入额", L"SRE", 90, Currency, true, RowPart::Settlement, 2},
+    {L"免税所得", L"MSSD", 80, Currency, true, RowPart::ExemptIncome, 2},
+    {L"税前扣除项目合计", L"SQKCXMHJ", 120, Currency, true, RowPart::Deductions, 2},
+    {L"减除费用", L"FYKCBZ", 80, Currency, true, RowPart::Settlement, 2},
+    {L"实际捐赠额", L"SJJZE", 80, Currency, false, RowPart::Settlement, 2},
+    {L"允许列支捐赠比例", L"JZBL", 120, Integer, false, RowPart::Settlement, 0},
+    {L"准予扣除的捐赠额", L"ZYKCJZE", 120, Currency, false, RowPart::Settlement, 2},
+    {L"前期尚未抵扣的捐赠额", L"WDKJZE", 150, Currency, false, RowPart::Settlement, 2},
+    {L"应纳税所得额", L"YNSSDE", 80, Currency, true, RowPart::Settlement, 2},
+    {L"税率", L"SL", 80, Currency, true, RowPart::Settlement, 2},
+    {L"速算扣除数", L"SSKCS", 80, Currency, true, RowPart::Settlement, 2},
+    {L"应纳税额", L"YNSE", 80, Currency, true, RowPart::Settlement, 2},
+    {L"已扣缴税额", L"YKJSE", 80, Currency, false, RowPart::Settlement, 2},
+    {L"已自缴税额", L"YZJSE", 80, Currency, false, RowPart::Settlement, 2},
+    {L"应补（退）税额", L"YBTSE", 120, Currency, true, RowPart::Settlement, 2},
+};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+
+constexpr wchar_t kNotApplicable[] = L"*";
+constexpr wchar_t kZeroAmount[] = L"0.00";
+// The donation ratio under which the allowed donation is typed in.
+constexpr wchar_t kFullDonationRatio[] = L"2";
+constexpr wchar_t kShareAmountKey[] = L"GZFDSE";
+constexpr wchar_t kShareRatioKey[] = L"GZFDBL";
+
+std::wstring NameIn(ICodeList* list, const std::wstring& code) {
+    if (!list) return {};
+    return BstrText([&](BSTR* out) { return list->NameOfCode(code.c_str(), out); });
+}
+
+ComPtr<IGRSDInfo> SettlementOf(IKESTRALOTaxDetailItem& row) {
+    ComPtr<IGRSDInfo> settlement;
+    if (row.GetGRSDInfo(settlement.Put()) != S_OK) settlement = nullptr;
+    return settlement;
+}
+
+}  // namespace
+
+void Tfrm_KESTGRSDEdit::InitDetailColumns() {
+    TVSTColumnInfoExs& infos = ColumnInfos();
+    infos.clear();
+    for (int column = 0; column < kColumnCount; ++column) {
+        const SettlementColumn& c = kColumns[column];
+        // The share and the bonus month are named by their header caption.
+        const bool unnamed = column == settlementsheet::Share || column == settlementcolumns::BonusMonth;
+        AddSheetColumnInfo(infos, c.caption, c.width,
+                           column == settlementsheet::Month ? TextAlign::Center : TextAlign::Right, c.key,
+                           unnamed ? L"" : c.caption, c.valueType, c.readOnly, column == settlementsheet::Month);
+    }
+    ApplyDetailColumns();
+    // Twenty-three columns: the sheet scrolls sideways, and a cell the clerk
+    // clicks stays where it is.
+    TreeOptions& options = VSTDetailInfo->options;
+    options.horzScrollBar = true;
+    options.fullRowSelect = false;
+    options.autoScrollOnFocus = false;
+}
+
+void Tfrm_KESTGRSDEdit::SumDetailMXInfoData() {
+    // Rates and quick deductions are no amounts to add up.
+    SumSubRecordData(RowPart::Settlement, {L"SL", L"SSKCS"}, L"Tfrm_KESTGRSDEdit.SumDetailMXInfoData");
+}
+
+Tfrm_KESTGRSDEdit::RowKind Tfrm_KESTGRSDEdit::KindOf(IKESTRALOTaxDetailItem& row) const {
+    const std::wstring code = RowCodeOf(row);
+    if (code.empty()) return RowKind::Total;
+    if (code == Codes().normalRow) return RowKind::Normal;
+    if (code == Codes().bonusRow) return RowKind::Bonus;
+    return RowKind::Other;
+}
+
+std::wstring Tfrm_KESTGRSDEdit::MethodOf(IKESTRALOTaxDetailItem& row) const {
+    ComPtr<IGRSDInfo> settlement = SettlementOf(row);
+    return settlement ? std::to_wstring(settlement->GetSKFDFS()) : std::wstring();
+}
+
+std::wstring Tfrm_KESTGRSDEdit::RatioOf(IKESTRALOTaxDetailItem& row) const {
+    ComPtr<IGRSDInfo> settlement = SettlementOf(row);
+    return settlement ? BstrText([&](BSTR* out) { return settlement->GetJZBL(out); }) : std::wstring();
+}
+
+// ---- cell texts ---------------------------------------------------------------------------------------------
+
+void Tfrm_KESTGRSDEdit::GetCellText(VirtualTree&, TreeNode* node, int column, TextType, std::wstring& text) {
+    ComPtr<IKESTRALOTaxDetailItem> row = RowOfNode(node);
+    if (!row || column < 0 || column >= kColumnCount) return;
+    text = CellText(*row.Get(), column);
+}
+
+std::wstring Tfrm_KESTGRSDEdit::CellText(IKESTRALOTaxDetailItem& row, int column) {
+    const RowKind kind = KindOf(row);
+    const bool total = kind == RowKind::Total;
+    const SettlementColumn& c = kColumns[column];
+    switch (column) {
+        case settlementsheet::Month:
+            if (kind == RowKind::Normal) return GetSDYFText(IncomeMonthOf(row));
+            if (kind == RowKind::Bonus) return NameIn(Services().rowCodes.Get(), RowCodeOf(row));
+            return L"合计";
+        case settlementcolumns::TaxBurden: return total ? L"" : NameIn(Services().taxBurdens.Get(), MethodOf(row));
+        case settlementsheet::Share: return ShareText(row, kind);
+        case settlementcolumns::BonusMonth:
+            if (kind == RowKind::Normal) return kNotApplicable;
+            return kind == RowKind::Bonus ? GetSDYFMonth(IncomeMonthOf(row)) : L"";
+        case settlementsheet::Deduction: return DeductionText(row, kind);
+        case settlementcolumns::DonationRatio:
+            return total ? kNotApplicable : NameIn(Services().donationRatios.Get(), RatioOf(row));
+        case settlementsheet::Rate:
+            return total ? kNotApplicable : PartAmountText(row, c.part, c.key, c.decimals) + L"%";
+        case settlementsheet::QuickDeduction:
+            return total ? kNotApplicable : PartAmountText(row, c.part, c.key, c.decimals);
+        default: return PartAmountText(row, c.part, c.key, c.decimals);
+    }
+}
+
+std::wstring Tfrm_KESTGRSDEdit::ShareText(IKESTRALOTaxDetailItem& row, RowKind kind) {
+    if (kind != RowKind::Normal) return kNotApplicable;
+    const std::wstring method = MethodOf(row);
+    if (method == Codes().amountBurden) return PartAmountText(row, RowPart::Settlement, kShareAmountKey, 2);
+    if (method == Codes().ratioBurden) return PartAmountText(row, RowPart::Settlement, kShareRatioKey, 2);
+    return kNotApplicable;
+}
+
+std::wstring Tfrm_KESTGRSDEdit::DeductionText(IKESTRALOTaxDetailItem& row, RowKind kind) {
+    const wchar_t* key = kColumns[settlementsheet::Deduction].key;
+    if (kind == RowKind::Normal) return PartAmountText(row, RowPart::Settlement, key, 2);
+    if (kind != RowKind::Bonus) return kNotApplicable;
+    // A bonus row shares the deduction of expenses with its month's wage.
+    ComPtr<IKESTRALOTaxDetailItems> detail;
+    ComPtr<IKESTRALOTaxDetailItem> normal;
+    if (SummaryItem() && SummaryItem()->GetDetailItems(detail.Put()) == S_OK && detail &&
+        detail->FindDetailItem(IncomeMonthOf(row).c_str(), Codes().normalRow.c_str(), normal.Put()) == S_OK && normal)
+        return PartAmountText(row, RowPart::Settlement, key, 2);
+    return kZeroAmount;
+}
+
+// ---- editors ------------------------------------------------------------------------------------------------------
+
+bool Tfrm_KESTGRSDEdit::EditorRefused(IKESTRALOTaxDetailItem& row, int column) const {
+    const RowKind kind = KindOf(row);
+    if (kind == RowKind::Normal) {
+        // Months after the current period are not paid yet.
+        if (IncomeMonthOf(row) > Services().CurrentPeriodText()) return true;
+        if (column == settlementcolumns::BonusMonth) return true;
+        if (column == settlementsheet::Share) {
+            const std::wstring method = MethodOf(row);
+            if (method != Codes().amountBurden && method != Codes().ratioBurden) return true;
+        }
+    }
+    if (column == settlementcolumns::TaxBurden) return row.IsTaxBurdenFixed() != FALSE;
+    if (column == settlementsheet::AllowedDonation) return RatioOf(row) != kFullDonationRatio;
+    return false;
+}
+
+bool Tfrm_KESTGRSDEdit::GetsPickList(IKESTRALOTaxDetailItem& row, int column) const {
+    return column == settlementcolumns::TaxBurden || column == settlementcolumns::DonationRatio ||
+           (column == settlementcolumns::BonusMonth && KindOf(row) == RowKind::Bonus);
+}
+
+void Tfrm_KESTGRSDEdit::CreateCellEditor(VirtualTree& tree, TreeNode* node, std::shared_ptr<TreeEditLink>& link,
+                                         int column) {
+    link = nullptr;
+    if (!SummaryItem() || SummaryItem()->IsDeclared()) return;
+    const TVSTColumnInfoEx* info = ColumnInfoAt(ColumnInfos(), column);
+    ComPtr<IKESTRALOTaxDetailItem> row = RowOfNode(node);
+    if (!info || info->ReadOnly || !row || EditorRefused(*row.Get(), column)) return;
+    if (GetsPickList(*row.Get(), column)) {
+        link = NewPickListEditor([this](TXPTillerComboBox& combo, VirtualTree& t, TreeNode* at, int c) {
+            FillSettlementPickList(combo, t, at, c);
+        });
+        return;
+    }
+    Tfrm_DetailEdit::CreateCellEditor(tree, node, link, column);
+}
+
+void Tfrm_KESTGRSDEdit::FillSettlementPickList(TXPTillerComboBox& combo, VirtualTree&, TreeNode* node, int column) {
+    ComPtr<IKESTRALOTaxDetailItem> row = RowOfNode(node);
+    if (!row) return;
+    PickList pick;
+    switch (column) {
+        case settlementcolumns::TaxBurden: {
+            ComPtr<IGRSDInfo> settlement = SettlementOf(*row.Get());
+            if (Services().taxBurdens)
+                pick = TaxBurdenPickList(*Services().taxBurdens.Get(), IsNormalRow(*row.Get()),
+                                         settlement ? settlement->GetSKFDFS() : 0);
+            break;
+        }
+        case settlementcolumns::BonusMonth: pick = BonusMonthPickList(IncomeMonthOf(*row.Get())); break;
+        case settlementcolumns::DonationRatio:
+            if (Services().donationRatios)
+                pick = DonationRatioPickList(*Services().donationRatios.Get(), RatioOf(*row.Get()));
+            break;
+        default: break;
+    }
+    FillPickList(combo, pick);
+}
