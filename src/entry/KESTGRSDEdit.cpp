@@ -1,5 +1,8 @@
 #include "entry/KESTGRSDEdit.h"
 
+#include <iterator>
+
+#include "entry/SheetColumns.h"
 #include "grid/SheetCommit.h"
 #include "grid/SheetPickLists.h"
 #include "grid/SheetTexts.h"
@@ -7,44 +10,52 @@
 
 namespace {
 
-struct SettlementColumn {
-    const wchar_t* caption;
-    const wchar_t* key;
-    int width;
-    std::uint8_t valueType;
-    bool readOnly;
-    // Where the cell's amount is read, and with how many decimals.
+using namespace valuetypes;
+
+// The share and the bonus month are named in messages by their header
+// caption.
+constexpr SheetColumn kColumns[] = {
+    {L"所得月份", L"MXSDYF", L"所得月份", 100, TextAlign::Center, Text, true},
+    {L"当月境内工作天数", L"JNGZTS", L"当月境内工作天数", 110, TextAlign::Right, Integer, true},
+    {L"当月境外工作天数", L"JWGZTS", L"当月境外工作天数", 110, TextAlign::Right, Integer, true},
+    {L"当月境内所得", L"JNSD", L"当月境内所得", 90, TextAlign::Right, Currency, true},
+    {L"当月境外所得", L"JWSD", L"当月境外所得", 90, TextAlign::Right, Currency, true},
+    {L"税款负担方式", L"SKFDFS", L"税款负担方式", 90, TextAlign::Right, Integer, false},
+    {L"雇主负担税款金额或比例", L"GZFD", L"", 150, TextAlign::Right, Currency, false},
+    {L"全年一次性奖金发放月份", L"MXSDYF", L"", 150, TextAlign::Right, Text, false},
+    {L"当月含税收入额", L"SRE", L"当月含税收入额", 90, TextAlign::Right, Currency, true},
+    {L"免税所得", L"MSSD", L"免税所得", 80, TextAlign::Right, Currency, true},
+    {L"税前扣除项目合计", L"SQKCXMHJ", L"税前扣除项目合计", 120, TextAlign::Right, Currency, true},
+    {L"减除费用", L"FYKCBZ", L"减除费用", 80, TextAlign::Right, Currency, true},
+    {L"实际捐赠额", L"SJJZE", L"实际捐赠额", 80, TextAlign::Right, Currency, false},
+    {L"允许列支捐赠比例", L"JZBL", L"允许列支捐赠比例", 120, TextAlign::Right, Integer, false},
+    {L"准予扣除的捐赠额", L"ZYKCJZE", L"准予扣除的捐赠额", 120, TextAlign::Right, Currency, false},
+    {L"前期尚未抵扣的捐赠额", L"WDKJZE", L"前期尚未抵扣的捐赠额", 150, TextAlign::Right, Currency, false},
+    {L"应纳税所得额", L"YNSSDE", L"应纳税所得额", 80, TextAlign::Right, Currency, true},
+    {L"税率", L"SL", L"税率", 80, TextAlign::Right, Currency, true},
+    {L"速算扣除数", L"SSKCS", L"速算扣除数", 80, TextAlign::Right, Currency, true},
+    {L"应纳税额", L"YNSE", L"应纳税额", 80, TextAlign::Right, Currency, true},
+    {L"已扣缴税额", L"YKJSE", L"已扣缴税额", 80, TextAlign::Right, Currency, false},
+    {L"已自缴税额", L"YZJSE", L"已自缴税额", 80, TextAlign::Right, Currency, false},
+    {L"应补（退）税额", L"YBTSE", L"应补（退）税额", 120, TextAlign::Right, Currency, true},
+};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+
+// Where a column's amount is read, and with how many decimals (the columns
+// whose text is no amount of one field have their own rules).
+struct CellSource {
     RowPart part;
     int decimals;
 };
-
-using namespace valuetypes;
-constexpr SettlementColumn kColumns[] = {
-    {L"所得月份", L"MXSDYF", 100, Text, true, RowPart::Row, 0},
-    {L"当月境内工作天数", L"JNGZTS", 110, Integer, true, RowPart::WorkPeriod, 1},
-    {L"当月境外工作天数", L"JWGZTS", 110, Integer, true, RowPart::WorkPeriod, 1},
-    {L"当月境内所得", L"JNSD", 90, Currency, true, RowPart::WageIncome, 2},
-    {L"当月境外所得", L"JWSD", 90, Currency, true, RowPart::WageIncome, 2},
-    {L"税款负担方式", L"SKFDFS", 90, Integer, false, RowPart::Settlement, 0},
-    {L"雇主负担税款金额或比例", L"GZFD", 150, Currency, false, RowPart::Settlement, 2},
-    {L"全年一次性奖金发放月份", L"MXSDYF", 150, Text, false, RowPart::Row, 0},
-    {L"当月含税收入额", L"SRE", 90, Currency, true, RowPart::Settlement, 2},
-    {L"免税所得", L"MSSD", 80, Currency, true, RowPart::ExemptIncome, 2},
-    {L"税前扣除项目合计", L"SQKCXMHJ", 120, Currency, true, RowPart::Deductions, 2},
-    {L"减除费用", L"FYKCBZ", 80, Currency, true, RowPart::Settlement, 2},
-    {L"实际捐赠额", L"SJJZE", 80, Currency, false, RowPart::Settlement, 2},
-    {L"允许列支捐赠比例", L"JZBL", 120, Integer, false, RowPart::Settlement, 0},
-    {L"准予扣除的捐赠额", L"ZYKCJZE", 120, Currency, false, RowPart::Settlement, 2},
-    {L"前期尚未抵扣的捐赠额", L"WDKJZE", 150, Currency, false, RowPart::Settlement, 2},
-    {L"应纳税所得额", L"YNSSDE", 80, Currency, true, RowPart::Settlement, 2},
-    {L"税率", L"SL", 80, Currency, true, RowPart::Settlement, 2},
-    {L"速算扣除数", L"SSKCS", 80, Currency, true, RowPart::Settlement, 2},
-    {L"应纳税额", L"YNSE", 80, Currency, true, RowPart::Settlement, 2},
-    {L"已扣缴税额", L"YKJSE", 80, Currency, false, RowPart::Settlement, 2},
-    {L"已自缴税额", L"YZJSE", 80, Currency, false, RowPart::Settlement, 2},
-    {L"应补（退）税额", L"YBTSE", 120, Currency, true, RowPart::Settlement, 2},
+constexpr CellSource kSources[] = {
+    {RowPart::Row, 0},        {RowPart::WorkPeriod, 1}, {RowPart::WorkPeriod, 1}, {RowPart::WageIncome, 2},
+    {RowPart::WageIncome, 2}, {RowPart::Settlement, 0}, {RowPart::Settlement, 2}, {RowPart::Row, 0},
+    {RowPart::Settlement, 2}, {RowPart::ExemptIncome, 2}, {RowPart::Deductions, 2}, {RowPart::Settlement, 2},
+    {RowPart::Settlement, 2}, {RowPart::Settlement, 0}, {RowPart::Settlement, 2}, {RowPart::Settlement, 2},
+    {RowPart::Settlement, 2}, {RowPart::Settlement, 2}, {RowPart::Settlement, 2}, {RowPart::Settlement, 2},
+    {RowPart::Settlement, 2}, {RowPart::Settlement, 2}, {RowPart::Settlement, 2},
 };
-constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+static_assert(std::size(kSources) == std::size(kColumns));
 
 constexpr wchar_t kNotApplicable[] = L"*";
 constexpr wchar_t kZeroAmount[] = L"0.00";
@@ -68,15 +79,9 @@ ComPtr<IGRSDInfo> SettlementOf(IKESTRALOTaxDetailItem& row) {
 
 void Tfrm_KESTGRSDEdit::InitDetailColumns() {
     TVSTColumnInfoExs& infos = ColumnInfos();
-    infos.clear();
-    for (int column = 0; column < kColumnCount; ++column) {
-        const SettlementColumn& c = kColumns[column];
-        // The share and the bonus month are named by their header caption.
-        const bool unnamed = column == settlementsheet::Share || column == settlementcolumns::BonusMonth;
-        AddSheetColumnInfo(infos, c.caption, c.width,
-                           column == settlementsheet::Month ? TextAlign::Center : TextAlign::Right, c.key,
-                           unnamed ? L"" : c.caption, c.valueType, c.readOnly, column == settlementsheet::Month);
-    }
+    SetSheetColumns(infos, kColumns);
+    // The month stays in place when the sheet scrolls sideways.
+    infos[settlementsheet::Month].Fixed = true;
     ApplyDetailColumns();
     // Twenty-three columns: the sheet scrolls sideways, and a cell the clerk
     // clicks stays where it is.
@@ -120,7 +125,8 @@ void Tfrm_KESTGRSDEdit::GetCellText(VirtualTree&, TreeNode* node, int column, Te
 std::wstring Tfrm_KESTGRSDEdit::CellText(IKESTRALOTaxDetailItem& row, int column) {
     const RowKind kind = KindOf(row);
     const bool total = kind == RowKind::Total;
-    const SettlementColumn& c = kColumns[column];
+    const TVSTColumnInfoEx& c = ColumnInfos()[column];
+    const CellSource& source = kSources[column];
     switch (column) {
         case settlementsheet::Month:
             if (kind == RowKind::Normal) return GetSDYFText(IncomeMonthOf(row));
@@ -135,10 +141,10 @@ std::wstring Tfrm_KESTGRSDEdit::CellText(IKESTRALOTaxDetailItem& row, int column
         case settlementcolumns::DonationRatio:
             return total ? kNotApplicable : NameIn(Services().donationRatios.Get(), RatioOf(row));
         case settlementsheet::Rate:
-            return total ? kNotApplicable : PartAmountText(row, c.part, c.key, c.decimals) + L"%";
+            return total ? kNotApplicable : PartAmountText(row, source.part, c.FieldKey, source.decimals) + L"%";
         case settlementsheet::QuickDeduction:
-            return total ? kNotApplicable : PartAmountText(row, c.part, c.key, c.decimals);
-        default: return PartAmountText(row, c.part, c.key, c.decimals);
+            return total ? kNotApplicable : PartAmountText(row, source.part, c.FieldKey, source.decimals);
+        default: return PartAmountText(row, source.part, c.FieldKey, source.decimals);
     }
 }
 
@@ -151,7 +157,7 @@ std::wstring Tfrm_KESTGRSDEdit::ShareText(IKESTRALOTaxDetailItem& row, RowKind k
 }
 
 std::wstring Tfrm_KESTGRSDEdit::DeductionText(IKESTRALOTaxDetailItem& row, RowKind kind) {
-    const wchar_t* key = kColumns[settlementsheet::Deduction].key;
+    const wchar_t* key = kColumns[settlementsheet::Deduction].fieldKey;
     if (kind == RowKind::Normal) return PartAmountText(row, RowPart::Settlement, key, 2);
     if (kind != RowKind::Bonus) return kNotApplicable;
     // A bonus row shares the deduction of expenses with its month's wage.

@@ -1,23 +1,30 @@
 #include "entry/KESTMSSDEdit.h"
 
+#include "entry/SheetColumns.h"
 #include "grid/SheetTexts.h"
 
 namespace {
 
-constexpr wchar_t kApproved[] = L"经主管税务机关核准确认免税项目及免税金额|";
+using namespace valuetypes;
 
-// Each allowance's caption names it in messages too.
-struct Allowance {
-    const wchar_t* caption;
-    const wchar_t* key;
+// Columns 1 to 9 stand under one upper header band.
+#define APPROVED L"经主管税务机关核准确认免税项目及免税金额|"
+
+constexpr SheetColumn kColumns[] = {
+    {L"所得月份", L"MXSDYF", L"所得月份", 60, TextAlign::Center, Text, true},
+    {APPROVED L"住房补贴", L"ZFBT", L"住房补贴", 80, TextAlign::Right, Currency, false},
+    {APPROVED L"伙食补贴", L"HSBT", L"伙食补贴", 80, TextAlign::Right, Currency, false},
+    {APPROVED L"洗衣费", L"XYF", L"洗衣费", 80, TextAlign::Right, Currency, false},
+    {APPROVED L"搬迁费", L"BQF", L"搬迁费", 80, TextAlign::Right, Currency, false},
+    {APPROVED L"出差补贴", L"CCBT", L"出差补贴", 80, TextAlign::Right, Currency, false},
+    {APPROVED L"探亲费", L"TQF", L"探亲费", 80, TextAlign::Right, Currency, false},
+    {APPROVED L"语言培训费", L"YYPXF", L"语言培训费", 80, TextAlign::Right, Currency, false},
+    {APPROVED L"子女教育补贴", L"ZNJYFBT", L"子女教育补贴", 80, TextAlign::Right, Currency, false},
+    {APPROVED L"其他费用", L"QTFY", L"其他费用", 80, TextAlign::Right, Currency, false},
+    {L"当月合计", L"MSSD", L"免税所得", 80, TextAlign::Right, Currency, true},
 };
 
-constexpr Allowance kAllowances[] = {
-    {L"住房补贴", L"ZFBT"}, {L"伙食补贴", L"HSBT"},   {L"洗衣费", L"XYF"},
-    {L"搬迁费", L"BQF"},    {L"出差补贴", L"CCBT"},   {L"探亲费", L"TQF"},
-    {L"语言培训费", L"YYPXF"}, {L"子女教育补贴", L"ZNJYFBT"}, {L"其他费用", L"QTFY"},
-};
-constexpr int kAllowanceWidth = 80;
+#undef APPROVED
 
 }  // namespace
 
@@ -31,14 +38,7 @@ void Tfrm_KESTMSSDEdit::LoadDetailData() {
 }
 
 void Tfrm_KESTMSSDEdit::InitDetailColumns() {
-    using namespace valuetypes;
-    TVSTColumnInfoExs& infos = ColumnInfos();
-    infos.clear();
-    AddSheetColumnInfo(infos, L"所得月份", 60, TextAlign::Center, L"MXSDYF", L"所得月份", Text, true);
-    for (const Allowance& allowance : kAllowances)
-        AddSheetColumnInfo(infos, std::wstring(kApproved) + allowance.caption, kAllowanceWidth, TextAlign::Right,
-                           allowance.key, allowance.caption, Currency, false);
-    AddSheetColumnInfo(infos, L"当月合计", 80, TextAlign::Right, L"MSSD", L"免税所得", Currency, true);
+    SetSheetColumns(ColumnInfos(), kColumns);
     ApplyDetailColumns();
 }
 

@@ -32,13 +32,6 @@ void AddColumnInfo(TVSTColumnInfoExs& infos, const std::wstring& caption, int wi
     info.ReadOnly = readOnly;
 }
 
-void AddSheetColumnInfo(TVSTColumnInfoExs& infos, const std::wstring& caption, int width, TextAlign alignment,
-                        const std::wstring& fieldKey, const std::wstring& messageCaption, std::uint8_t valueType,
-                        bool readOnly, bool fixed) {
-    AddColumnInfo(infos, caption, width, alignment, fieldKey, messageCaption, true, fixed, true, 0, valueType, L"", 0,
-                  -1, 25, readOnly);
-}
-
 void ApplyColumnInfos(VirtualTree& tree, const TVSTColumnInfoExs& infos, int highIndex, int mode) {
     TreeHeader& header = tree.Header();
     header.Clear();

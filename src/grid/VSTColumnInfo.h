@@ -51,12 +51,6 @@ void AddColumnInfo(TVSTColumnInfoExs& infos, const std::wstring& caption, int wi
                    bool visible, int int436, std::uint8_t valueType, const std::wstring& thirdText, int imageIndex,
                    int int328, int minWidth, bool readOnly);
 
-// A column of a monthly sheet: what every sheet passes besides (minimum
-// width 25, image 0, visible, and the stored-only -1, "", 0 and true).
-void AddSheetColumnInfo(TVSTColumnInfoExs& infos, const std::wstring& caption, int width, TextAlign alignment,
-                        const std::wstring& fieldKey, const std::wstring& messageCaption, std::uint8_t valueType,
-                        bool readOnly, bool fixed = false);
-
 // Rebuilds the tree's header columns from records 0 to `highIndex` (those
 // that exist). A hidden record's column is only hidden, in mode 2 hidden and
 // fixed with no other option.

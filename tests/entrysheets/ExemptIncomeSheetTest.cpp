@@ -14,10 +14,7 @@ constexpr int kEducation = 8;
 constexpr int kOther = 9;
 constexpr int kMonthTotal = 10;
 
-class ExemptIncomeSheetTest : public EntrySheetStage<Tfrm_KESTMSSDEdit> {
-protected:
-    ExemptIncomeSheetTest() : EntrySheetStage(sheettags::ExemptIncome) {}
-};
+using ExemptIncomeSheetTest = EntrySheetStage<Tfrm_KESTMSSDEdit, sheettags::ExemptIncome>;
 
 }  // namespace
 
@@ -36,7 +33,7 @@ TEST_F(ExemptIncomeSheetTest, EveryMonthShowsItsAllowancesAndTheTotalRowTheirSum
         {0, kEducation, L"6000.00"},   {0, kMonthTotal, L"15500.00"},
         {12, kHousing, L"96000.00"},   {12, kEducation, L"72000.00"}, {12, kMonthTotal, L"186000.00"},
     };
-    for (const auto& cell : cells) EXPECT_EQ(Text(cell.row, cell.column), cell.text) << cell.row << "," << cell.column;
+    for (const auto& cell : cells) EXPECT_EQ(Hand().Text(cell.row, cell.column), cell.text) << cell.row << "," << cell.column;
     // The month and the month's total are the host's; the allowances are typed.
     for (int column = kMonth; column <= kMonthTotal; ++column)
         EXPECT_EQ(OpensAnEditor(0, column), column >= kHousing && column <= kOther) << column;
@@ -44,18 +41,18 @@ TEST_F(ExemptIncomeSheetTest, EveryMonthShowsItsAllowancesAndTheTotalRowTheirSum
 
 TEST_F(ExemptIncomeSheetTest, AnAllowanceIsStoredInTheMonthAndTheHostsTotalsFollow) {
     Open(L"R001");
-    ClickCell(0, kHousing);
-    ASSERT_EQ(EditorText(), L"8000.00");
-    Type(L"7000");
-    Press(VK_RETURN);
+    Hand().ClickCell(0, kHousing);
+    ASSERT_EQ(Hand().EditorText(), L"8000.00");
+    Hand().Type(L"7000");
+    Hand().Press(VK_RETURN);
     EXPECT_TRUE(HostMessages().empty());
-    EXPECT_EQ(Editing(), std::make_pair(0, kHousing + 1));
-    EXPECT_EQ(Stored(L"202301", RowPart::ExemptIncome, L"ZFBT"), L"7000.00");
-    EXPECT_EQ(Stored(L"202301", RowPart::ExemptIncome, L"MSSD"), L"14500.00");
-    EXPECT_EQ(Text(0, kHousing), L"7000.00");
-    EXPECT_EQ(Text(0, kMonthTotal), L"14500.00");
-    EXPECT_EQ(Text(TotalRow(), kHousing), L"95000.00");
-    EXPECT_EQ(Text(TotalRow(), kMonthTotal), L"185000.00");
+    EXPECT_EQ(Hand().Editing(), std::make_pair(0, kHousing + 1));
+    EXPECT_EQ(StoredText(L"202301", L"0101", L"ZFBT"), L"7000.00");
+    EXPECT_EQ(StoredText(L"202301", L"0101", L"MSSD"), L"14500.00");
+    EXPECT_EQ(Hand().Text(0, kHousing), L"7000.00");
+    EXPECT_EQ(Hand().Text(0, kMonthTotal), L"14500.00");
+    EXPECT_EQ(Hand().Text(TotalRow(), kHousing), L"95000.00");
+    EXPECT_EQ(Hand().Text(TotalRow(), kMonthTotal), L"185000.00");
     EXPECT_EQ(changes, std::vector<int>{1});
 }
 
@@ -77,14 +74,14 @@ TEST_F(ExemptIncomeSheetTest, NoAllowanceMayExceedWhatTheMonthlyDeclarationAppro
     };
     for (const auto& cell : refused) {
         host.ClearRecords();
-        ClickCell(cell.row, cell.column);
-        Type(cell.typed);
-        Press(VK_RETURN);
-        EXPECT_EQ(HostMessages(), std::vector<std::wstring>{Msg(cell.message)}) << cell.typed;
-        EXPECT_EQ(Editing(), std::make_pair(static_cast<int>(cell.row), cell.column)) << cell.typed;
-        EXPECT_EQ(EditorText(), cell.old) << cell.typed;
-        Press(VK_ESCAPE);
-        EXPECT_EQ(Text(cell.row, cell.column), cell.old) << cell.typed;
+        Hand().ClickCell(cell.row, cell.column);
+        Hand().Type(cell.typed);
+        Hand().Press(VK_RETURN);
+        EXPECT_EQ(HostMessages(), std::vector<std::wstring>{ShownMessage(cell.message)}) << cell.typed;
+        EXPECT_EQ(Hand().Editing(), std::make_pair(static_cast<int>(cell.row), cell.column)) << cell.typed;
+        EXPECT_EQ(Hand().EditorText(), cell.old) << cell.typed;
+        Hand().Press(VK_ESCAPE);
+        EXPECT_EQ(Hand().Text(cell.row, cell.column), cell.old) << cell.typed;
     }
     EXPECT_TRUE(changes.empty());
 }
@@ -93,33 +90,33 @@ TEST_F(ExemptIncomeSheetTest, NoAllowanceMayExceedWhatTheMonthlyDeclarationAppro
 // key, both for the check and for the store.
 TEST_F(ExemptIncomeSheetTest, TheEducationAllowanceOfADeclaredMonthIsCheckedAndStoredUnderItsOtherKey) {
     Open(L"R001");
-    ClickCell(0, kEducation);
-    Type(L"5000");
-    Press(VK_RETURN);
+    Hand().ClickCell(0, kEducation);
+    Hand().Type(L"5000");
+    Hand().Press(VK_RETURN);
     EXPECT_TRUE(HostMessages().empty());
-    EXPECT_EQ(Stored(L"202301", RowPart::ExemptIncome, L"ZNJYFBT"), L"5000.00");
-    EXPECT_EQ(Text(0, kEducation), L"5000.00");
-    EXPECT_EQ(Text(0, kMonthTotal), L"14500.00");
-    EXPECT_EQ(Text(TotalRow(), kEducation), L"71000.00");
+    EXPECT_EQ(StoredText(L"202301", L"0101", L"ZNJYFBT"), L"5000.00");
+    EXPECT_EQ(Hand().Text(0, kEducation), L"5000.00");
+    EXPECT_EQ(Hand().Text(0, kMonthTotal), L"14500.00");
+    EXPECT_EQ(Hand().Text(TotalRow(), kEducation), L"71000.00");
 
     // Without a monthly declaration to go by, nothing bounds it.
     host.FailOn(L"GetReferenceRow");
-    ClickCell(1, kEducation);
-    Type(L"7000");
-    Press(VK_RETURN);
+    Hand().ClickCell(1, kEducation);
+    Hand().Type(L"7000");
+    Hand().Press(VK_RETURN);
     EXPECT_TRUE(HostMessages().empty());
-    EXPECT_EQ(Stored(L"202302", RowPart::ExemptIncome, L"ZNJYFBT"), L"7000.00");
+    EXPECT_EQ(StoredText(L"202302", L"0101", L"ZNJYFBT"), L"7000.00");
     EXPECT_EQ(changes, (std::vector<int>{1, 1}));
 }
 
 TEST_F(ExemptIncomeSheetTest, AnAllowanceTheHostRefusesLeavesTheMonthAsItWas) {
     Open(L"R001");
-    ClickCell(0, kHousing);
+    Hand().ClickCell(0, kHousing);
     Paste(L"-100");
-    Press(VK_RETURN);
-    EXPECT_EQ(HostMessages(), std::vector<std::wstring>{Msg(L"【住房补贴】不能为负数。")});
-    EXPECT_EQ(Editing(), std::make_pair(0, kHousing));
-    EXPECT_EQ(EditorText(), L"8000.00");
-    EXPECT_EQ(Stored(L"202301", RowPart::ExemptIncome, L"ZFBT"), L"8000.00");
+    Hand().Press(VK_RETURN);
+    EXPECT_EQ(HostMessages(), std::vector<std::wstring>{ShownMessage(L"【住房补贴】不能为负数。")});
+    EXPECT_EQ(Hand().Editing(), std::make_pair(0, kHousing));
+    EXPECT_EQ(Hand().EditorText(), L"8000.00");
+    EXPECT_EQ(StoredText(L"202301", L"0101", L"ZFBT"), L"8000.00");
     EXPECT_TRUE(changes.empty());
 }

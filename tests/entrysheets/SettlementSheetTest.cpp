@@ -16,15 +16,12 @@ constexpr unsigned kJanuary = 0, kFebruary = 1, kMay = 4, kJune = 5, kBonus = 12
 constexpr int kDaysInChina = 1, kIncomeFromChina = 3, kIncome = 8, kDonation = 12, kTaxable = 16, kTaxWithheld = 20,
               kTaxDue = 22;
 
-class SettlementSheetTest : public EntrySheetStage<Tfrm_KESTGRSDEdit> {
-protected:
-    SettlementSheetTest() : EntrySheetStage(sheettags::Settlement) {}
-};
+using SettlementSheetTest = EntrySheetStage<Tfrm_KESTGRSDEdit, sheettags::Settlement>;
 
 }  // namespace
 
 TEST_F(SettlementSheetTest, EachRowShowsItsSettlementAndTheTotalRowWhatAddsUp) {
-    Open(L"R001");
+    Tfrm_KESTGRSDEdit& sheet = Open(L"R001");
     ASSERT_EQ(Tree().RootNodeCount(), 14u);
     EXPECT_EQ(Tree().Header().Height(), 36);
     EXPECT_EQ(Tree().Header().FixedWidth(), 100);
@@ -49,10 +46,10 @@ TEST_F(SettlementSheetTest, EachRowShowsItsSettlementAndTheTotalRowWhatAddsUp) {
         {13, Rate, L"*"},                       {13, QuickDeduction, L"*"},        {13, kIncome, L"744000.00"},
         {13, kDonation, L"3000.00"},            {13, kTaxDue, L"-750.00"},
     };
-    for (const auto& cell : cells) EXPECT_EQ(Text(cell.row, cell.column), cell.text) << cell.row << "," << cell.column;
+    for (const auto& cell : cells) EXPECT_EQ(Hand().Text(cell.row, cell.column), cell.text) << cell.row << "," << cell.column;
     // Rates and quick deductions are not added up.
     ComPtr<IGRSDInfo> total;
-    ASSERT_EQ(TheSheet().TotalRow()->GetGRSDInfo(total.Put()), S_OK);
+    ASSERT_EQ(sheet.TotalRow()->GetGRSDInfo(total.Put()), S_OK);
     EXPECT_EQ(total->GetSL().int64, 0);
     EXPECT_EQ(total->GetSSKCS().int64, 0);
 }
@@ -61,55 +58,55 @@ TEST_F(SettlementSheetTest, TheTaxBurdenListStartsOnTheRowsOwnMethodAndTheEmploy
     Open(L"R001");
     // The employee bears his tax: there is no share to type.
     EXPECT_FALSE(OpensAnEditor(kJanuary, Share));
-    ClickCell(kJanuary, TaxBurden);
-    ASSERT_NE(PickList(), nullptr);
-    EXPECT_EQ(PickList()->Items(),
+    Hand().ClickCell(kJanuary, TaxBurden);
+    ASSERT_NE(Hand().PickList(), nullptr);
+    EXPECT_EQ(Hand().PickList()->Items(),
               (std::vector<std::wstring>{L"雇员自行负担", L"雇主全额负担", L"雇主定额负担", L"雇主定比负担"}));
-    EXPECT_EQ(PickList()->Text(), L"雇员自行负担");
+    EXPECT_EQ(Hand().PickList()->Text(), L"雇员自行负担");
     Choose(L"雇主定额负担");
     EXPECT_FALSE(Tree().IsEditing());
-    EXPECT_EQ(Stored(L"202301", RowPart::Settlement, L"SKFDFS"), L"3");
-    EXPECT_EQ(Text(kJanuary, TaxBurden), L"雇主定额负担");
+    EXPECT_EQ(StoredText(L"202301", L"0101", L"SKFDFS"), L"3");
+    EXPECT_EQ(Hand().Text(kJanuary, TaxBurden), L"雇主定额负担");
     // Opened again, the list stands on the method the row has now.
-    ClickCell(kJanuary, TaxBurden);
-    ASSERT_NE(PickList(), nullptr);
-    EXPECT_EQ(PickList()->Text(), L"雇主定额负担");
-    Press(VK_ESCAPE);
+    Hand().ClickCell(kJanuary, TaxBurden);
+    ASSERT_NE(Hand().PickList(), nullptr);
+    EXPECT_EQ(Hand().PickList()->Text(), L"雇主定额负担");
+    Hand().Press(VK_ESCAPE);
 
     // The amount method: the share is a tax amount, and income.
-    ClickCell(kJanuary, Share);
-    ASSERT_EQ(EditorText(), L"0.00");
-    Type(L"2000");
-    Press(VK_RETURN);
+    Hand().ClickCell(kJanuary, Share);
+    ASSERT_EQ(Hand().EditorText(), L"0.00");
+    Hand().Type(L"2000");
+    Hand().Press(VK_RETURN);
     EXPECT_TRUE(HostMessages().empty());
-    EXPECT_EQ(Stored(L"202301", RowPart::Settlement, L"GZFDSE"), L"2000.00");
-    EXPECT_EQ(Text(kJanuary, Share), L"2000.00");
-    EXPECT_EQ(Text(kJanuary, kIncome), L"51500.00");
-    EXPECT_EQ(Text(13, kIncome), L"746000.00");
+    EXPECT_EQ(StoredText(L"202301", L"0101", L"GZFDSE"), L"2000.00");
+    EXPECT_EQ(Hand().Text(kJanuary, Share), L"2000.00");
+    EXPECT_EQ(Hand().Text(kJanuary, kIncome), L"51500.00");
+    EXPECT_EQ(Hand().Text(13, kIncome), L"746000.00");
 
     // The ratio method: the share is a ratio.
-    ClickCell(kFebruary, TaxBurden);
+    Hand().ClickCell(kFebruary, TaxBurden);
     Choose(L"雇主定比负担");
-    ClickCell(kFebruary, Share);
-    Type(L"50");
-    Press(VK_RETURN);
-    EXPECT_EQ(Stored(L"202302", RowPart::Settlement, L"GZFDBL"), L"50.00");
-    EXPECT_EQ(Stored(L"202302", RowPart::Settlement, L"GZFDSE"), L"0.00");
-    EXPECT_EQ(Text(kFebruary, Share), L"50.00");
+    Hand().ClickCell(kFebruary, Share);
+    Hand().Type(L"50");
+    Hand().Press(VK_RETURN);
+    EXPECT_EQ(StoredText(L"202302", L"0101", L"GZFDBL"), L"50.00");
+    EXPECT_EQ(StoredText(L"202302", L"0101", L"GZFDSE"), L"0.00");
+    EXPECT_EQ(Hand().Text(kFebruary, Share), L"50.00");
     EXPECT_EQ(changes, (std::vector<int>{1, 1, 1, 1}));
 }
 
 TEST_F(SettlementSheetTest, AnEmployersShareOnTheBonusRowIsRefusedNotStoredNowhere) {
     Open(L"R001");
-    ClickCell(kBonus, Share);
-    ASSERT_EQ(EditorText(), L"*");
-    Type(L"100");
-    Press(VK_RETURN);
-    EXPECT_EQ(HostMessages(), std::vector<std::wstring>{Msg(L"【雇主负担税款金额或比例】不能在本行填写！")});
-    EXPECT_EQ(Editing(), std::make_pair(static_cast<int>(kBonus), Share));
-    EXPECT_EQ(EditorText(), L"*");
-    EXPECT_EQ(Stored(L"202312", RowPart::Settlement, L"GZFDSE", L"0103"), L"0.00");
-    EXPECT_EQ(Stored(L"202312", RowPart::Settlement, L"GZFDBL", L"0103"), L"0.00");
+    Hand().ClickCell(kBonus, Share);
+    ASSERT_EQ(Hand().EditorText(), L"*");
+    Hand().Type(L"100");
+    Hand().Press(VK_RETURN);
+    EXPECT_EQ(HostMessages(), std::vector<std::wstring>{ShownMessage(L"【雇主负担税款金额或比例】不能在本行填写！")});
+    EXPECT_EQ(Hand().Editing(), std::make_pair(static_cast<int>(kBonus), Share));
+    EXPECT_EQ(Hand().EditorText(), L"*");
+    EXPECT_EQ(StoredText(L"202312", L"0103", L"GZFDSE"), L"0.00");
+    EXPECT_EQ(StoredText(L"202312", L"0103", L"GZFDBL"), L"0.00");
     EXPECT_TRUE(changes.empty());
 }
 
@@ -119,30 +116,30 @@ TEST_F(SettlementSheetTest, TheBonusMonthAndTheDonationRatioArePickedFromTheirLi
     EXPECT_FALSE(OpensAnEditor(kJanuary, BonusMonth));
     EXPECT_FALSE(OpensAnEditor(kBonus, TaxBurden));
 
-    ClickCell(kBonus, BonusMonth);
-    ASSERT_NE(PickList(), nullptr);
-    EXPECT_EQ(PickList()->Items().size(), 12u);
-    EXPECT_EQ(PickList()->Items().front(), L"01");
-    EXPECT_EQ(PickList()->Text(), L"12");
+    Hand().ClickCell(kBonus, BonusMonth);
+    ASSERT_NE(Hand().PickList(), nullptr);
+    EXPECT_EQ(Hand().PickList()->Items().size(), 12u);
+    EXPECT_EQ(Hand().PickList()->Items().front(), L"01");
+    EXPECT_EQ(Hand().PickList()->Text(), L"12");
     Choose(L"11");
     EXPECT_TRUE(HostMessages().empty());
-    EXPECT_EQ(Text(kBonus, BonusMonth), L"11");
-    EXPECT_TRUE(StoredRow(L"202311", L"0103"));
+    EXPECT_EQ(Hand().Text(kBonus, BonusMonth), L"11");
+    EXPECT_NE(StoredText(L"202311", L"0103", L"SRE"), L"(no row)");
 
     // The allowed donation is typed only where donations are deducted in full.
     EXPECT_FALSE(OpensAnEditor(kJanuary, AllowedDonation));
-    ClickCell(kJanuary, DonationRatio);
-    ASSERT_NE(PickList(), nullptr);
-    EXPECT_EQ(PickList()->Items(), (std::vector<std::wstring>{L"30%", L"全额扣除", L"不允许扣除"}));
+    Hand().ClickCell(kJanuary, DonationRatio);
+    ASSERT_NE(Hand().PickList(), nullptr);
+    EXPECT_EQ(Hand().PickList()->Items(), (std::vector<std::wstring>{L"30%", L"全额扣除", L"不允许扣除"}));
     Choose(L"全额扣除");
-    EXPECT_EQ(Text(kJanuary, DonationRatio), L"全额扣除");
-    ClickCell(kJanuary, AllowedDonation);
-    Type(L"1000");
-    Press(VK_RETURN);
-    EXPECT_EQ(Text(kJanuary, AllowedDonation), L"1000.00");
-    EXPECT_EQ(Text(kJanuary, kTaxable), L"27800.00");
-    ClickCell(kJanuary, DonationRatio);
-    EXPECT_EQ(PickList()->Text(), L"全额扣除");
+    EXPECT_EQ(Hand().Text(kJanuary, DonationRatio), L"全额扣除");
+    Hand().ClickCell(kJanuary, AllowedDonation);
+    Hand().Type(L"1000");
+    Hand().Press(VK_RETURN);
+    EXPECT_EQ(Hand().Text(kJanuary, AllowedDonation), L"1000.00");
+    EXPECT_EQ(Hand().Text(kJanuary, kTaxable), L"27800.00");
+    Hand().ClickCell(kJanuary, DonationRatio);
+    EXPECT_EQ(Hand().PickList()->Text(), L"全额扣除");
     Choose(L"30%");
     EXPECT_FALSE(OpensAnEditor(kJanuary, AllowedDonation));
     EXPECT_EQ(changes, (std::vector<int>{1, 1, 1, 1}));
@@ -150,34 +147,34 @@ TEST_F(SettlementSheetTest, TheBonusMonthAndTheDonationRatioArePickedFromTheirLi
 
 TEST_F(SettlementSheetTest, ADonationAboveTheRatioIsTakenWithTheHostsWarningAndTheTotalsFollow) {
     Open(L"R001");
-    ClickCell(kJune, kDonation);
-    ASSERT_EQ(EditorText(), L"3000.00");
-    Type(L"50000");
-    Press(VK_RETURN);
+    Hand().ClickCell(kJune, kDonation);
+    ASSERT_EQ(Hand().EditorText(), L"3000.00");
+    Hand().Type(L"50000");
+    Hand().Press(VK_RETURN);
     EXPECT_EQ(HostMessages(),
-              std::vector<std::wstring>{Msg(L"【实际捐赠额】超过允许列支的捐赠比例，超出部分本月不予扣除。")});
-    EXPECT_EQ(Stored(L"202306", RowPart::Settlement, L"SJJZE"), L"50000.00");
+              std::vector<std::wstring>{ShownMessage(L"【实际捐赠额】超过允许列支的捐赠比例，超出部分本月不予扣除。")});
+    EXPECT_EQ(StoredText(L"202306", L"0101", L"SJJZE"), L"50000.00");
     // 30% of the 28800.00 left before donations.
-    EXPECT_EQ(Text(kJune, AllowedDonation), L"8640.00");
-    EXPECT_EQ(Text(kJune, kTaxable), L"20160.00");
-    EXPECT_EQ(Text(kJune, Rate), L"20.00%");
-    EXPECT_EQ(Text(kJune, kTaxDue), L"-1918.00");
-    EXPECT_EQ(Text(13, kDonation), L"50000.00");
-    EXPECT_EQ(Text(13, AllowedDonation), L"8640.00");
-    EXPECT_EQ(Text(13, kTaxDue), L"-1918.00");
+    EXPECT_EQ(Hand().Text(kJune, AllowedDonation), L"8640.00");
+    EXPECT_EQ(Hand().Text(kJune, kTaxable), L"20160.00");
+    EXPECT_EQ(Hand().Text(kJune, Rate), L"20.00%");
+    EXPECT_EQ(Hand().Text(kJune, kTaxDue), L"-1918.00");
+    EXPECT_EQ(Hand().Text(13, kDonation), L"50000.00");
+    EXPECT_EQ(Hand().Text(13, AllowedDonation), L"8640.00");
+    EXPECT_EQ(Hand().Text(13, kTaxDue), L"-1918.00");
     EXPECT_EQ(changes, std::vector<int>{1});
 }
 
 TEST_F(SettlementSheetTest, ATaxPaidTheHostRefusesLeavesTheMonthAsItWas) {
     Open(L"R001");
-    ClickCell(kJanuary, kTaxWithheld);
-    ASSERT_EQ(EditorText(), L"4540.00");
+    Hand().ClickCell(kJanuary, kTaxWithheld);
+    ASSERT_EQ(Hand().EditorText(), L"4540.00");
     Paste(L"-5");
-    Press(VK_RETURN);
-    EXPECT_EQ(HostMessages(), std::vector<std::wstring>{Msg(L"【已扣缴税额】不能为负数。")});
-    EXPECT_EQ(Editing(), std::make_pair(static_cast<int>(kJanuary), kTaxWithheld));
-    EXPECT_EQ(EditorText(), L"4540.00");
-    EXPECT_EQ(Stored(L"202301", RowPart::Settlement, L"YKJSE"), L"4540.00");
+    Hand().Press(VK_RETURN);
+    EXPECT_EQ(HostMessages(), std::vector<std::wstring>{ShownMessage(L"【已扣缴税额】不能为负数。")});
+    EXPECT_EQ(Hand().Editing(), std::make_pair(static_cast<int>(kJanuary), kTaxWithheld));
+    EXPECT_EQ(Hand().EditorText(), L"4540.00");
+    EXPECT_EQ(StoredText(L"202301", L"0101", L"YKJSE"), L"4540.00");
     EXPECT_TRUE(changes.empty());
 }
 
@@ -187,8 +184,6 @@ TEST_F(SettlementSheetTest, NoCellOpensOnADeclaredRecordOrInAMonthAfterTheCurren
     Open(L"R003");
     for (int column : editable) EXPECT_FALSE(OpensAnEditor(kJanuary, column)) << column;
 
-    TearDown();
-    SetUp();
     ASSERT_TRUE(host.SetSetting(L"CurrentPeriod", L"202305"));
     Open(L"R001");
     for (int column : editable) EXPECT_FALSE(OpensAnEditor(kJune, column)) << column;

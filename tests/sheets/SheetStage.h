@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "SheetHands.h"
 #include "SheetWorld.h"
 #include "controls/QuorPanel.h"
 #include "grid/DetailEdit.h"
@@ -18,6 +17,7 @@
 #include "platform/Form.h"
 #include "platform/xp/XPTilerEditEx.h"
 #include "support/Focus.h"
+#include "support/SheetHand.h"
 #include "support/TestMainFrame.h"
 #include "support/Waiting.h"
 
@@ -118,10 +118,8 @@ private:
     TestSheetOptions options_;
 };
 
-class SheetStage : public SheetWorld, protected SheetHands {
+class SheetStage : public SheetWorld {
 protected:
-    using SheetHands::Type;
-
     // Rows are added before Open; the sheet reads them when it is made.
     void Open(int width = 600, TestSheetOptions options = {}, bool autoScrollOnFocus = true) {
         OpenOn(ComPtr<IKESTRALOTaxSummaryItem>(record.Get()), services, width, options, autoScrollOnFocus);
@@ -149,8 +147,17 @@ protected:
     }
 
     TestSheet& Sheet() { return *sheet_; }
-    VirtualTree& Tree() override { return *sheet_->VSTDetailInfo; }
+    VirtualTree& Tree() { return *sheet_->VSTDetailInfo; }
     Form& Page() { return *form_; }
+
+    std::wstring Text(unsigned row, int column) { return Hand().Text(row, column); }
+    void ClickCell(unsigned row, int column) { Hand().ClickCell(row, column); }
+    HWND Editor() { return Hand().Editor(); }
+    std::wstring EditorText() { return Hand().EditorText(); }
+    void Type(const std::wstring& text) { Hand().Type(text); }
+    void Press(WORD key) { Hand().Press(key); }
+    std::pair<int, int> Editing() { return Hand().Editing(); }
+    SheetHand Hand() { return SheetHand(Tree()); }
 
     std::vector<int> changes;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SheetStage.h"
-#include "StandInRecords.h"
+#include "demo/SampleRecord.h"
 #include "frame/ServiceAccess.h"
 #include "frame/ServiceLoader.h"
 #include "platform/BstrText.h"
@@ -26,8 +26,11 @@ protected:
         host.Reset();
     }
 
+    // A stored record of the sample, by its key.
     ComPtr<IKESTRALOTaxSummaryItem> Record(const std::wstring& key) {
-        return StoredRecord(*hostServices.taxManager.Get(), key);
+        ComPtr<IKESTRALOTaxSummaryItem> found = SampleRecord(*hostServices.taxManager.Get(), key);
+        EXPECT_TRUE(found) << "no record " << key.size();
+        return found;
     }
     // January 2023 of P001's record: 27 days in China, 1 public holiday and 1
     // personal leave abroad, 42000 paid in China.

@@ -1,6 +1,7 @@
 #pragma once
-// A clerk's mouse and keys on a sheet's tree, through window messages: click
-// a cell, type into the open editor, press a key, and see where the edit is.
+// A clerk's hand on a monthly sheet's tree, driven by window messages as the
+// mouse and the keys would drive it: a click on a cell, typing into the open
+// editor, keys pressed there, and where the edit is open.
 #include <windows.h>
 
 #include <string>
@@ -9,38 +10,37 @@
 #include "grid/SheetPropertyEditLink.h"
 #include "platform/tree/VirtualTree.h"
 #include "platform/xp/XPTillerComboBox.h"
-#include "support/TestMainFrame.h"
+#include "support/Waiting.h"
 
-class SheetHands {
-protected:
-    virtual ~SheetHands() = default;
-    virtual VirtualTree& Tree() = 0;
+class SheetHand {
+public:
+    explicit SheetHand(VirtualTree& tree) : tree_(tree) {}
 
+    // The cell's text as the sheet paints it.
     std::wstring Text(unsigned row, int column) {
         std::wstring text;
-        Tree().OnGetText(Tree(), Tree().RootChild(row), column, TextType::Normal, text);
+        tree_.OnGetText(tree_, tree_.RootChild(row), column, TextType::Normal, text);
         return text;
     }
     // The row and the column are scrolled into sight first, as the clerk
     // would.
     void ClickCell(unsigned row, int column) {
-        Tree().ScrollIntoView(Tree().RootChild(row));
-        Tree().ScrollColumnIntoView(column);
-        const RECT r = Tree().CellRect(Tree().RootChild(row), column);
+        tree_.ScrollIntoView(tree_.RootChild(row));
+        tree_.ScrollColumnIntoView(column);
+        const RECT r = tree_.CellRect(tree_.RootChild(row), column);
         const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        SendMessageW(Tree().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageW(Tree().Handle(), WM_LBUTTONUP, 0, at);
+        SendMessageW(tree_.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(tree_.Handle(), WM_LBUTTONUP, 0, at);
         PumpMessages();
     }
-    vsteditor::TPropertyEditLink* Link() { return dynamic_cast<vsteditor::TPropertyEditLink*>(Tree().EditLink()); }
     // The open editor's window, nothing when no edit is open.
     HWND Editor() {
-        auto* link = Link();
+        auto* link = dynamic_cast<vsteditor::TPropertyEditLink*>(tree_.EditLink());
         return link && link->Editor() ? link->Editor()->Handle() : nullptr;
     }
-    // The open pick list, nothing when the edit is no pick list.
+    // The open pick list, nothing when no pick list is open.
     TXPTillerComboBox* PickList() {
-        auto* link = Link();
+        auto* link = dynamic_cast<vsteditor::TPropertyEditLink*>(tree_.EditLink());
         return link ? link->ComboEdit() : nullptr;
     }
     std::wstring EditorText() {
@@ -57,9 +57,12 @@ protected:
         SendMessageW(Editor(), WM_KEYDOWN, key, 0);
         PumpMessages();
     }
-    // Where the edit is open: row and column.
+    // Where the edit is open: row and column; (-1, -1) for nowhere.
     std::pair<int, int> Editing() {
-        if (!Tree().IsEditing()) return {-1, -1};
-        return {static_cast<int>(Tree().EditedNode()->Index()), Tree().EditedColumn()};
+        if (!tree_.IsEditing()) return {-1, -1};
+        return {static_cast<int>(tree_.EditedNode()->Index()), tree_.EditedColumn()};
     }
+
+private:
+    VirtualTree& tree_;
 };
