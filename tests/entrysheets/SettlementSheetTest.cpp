@@ -25,6 +25,8 @@ TEST_F(SettlementSheetTest, EachRowShowsItsSettlementAndTheTotalRowWhatAddsUp) {
     ASSERT_EQ(Tree().RootNodeCount(), 14u);
     EXPECT_EQ(Tree().Header().Height(), 36);
     EXPECT_EQ(Tree().Header().FixedWidth(), 100);
+    // Twenty-three columns don't fit: the sheet scrolls sideways.
+    EXPECT_TRUE(GetWindowLongW(Tree().Handle(), GWL_STYLE) & WS_HSCROLL);
     const struct {
         unsigned row;
         int column;

@@ -376,6 +376,13 @@ void VirtualTree::EndUpdate() {
     StructureChanged();
 }
 
+// A tree laid out before its window existed got its size without one: its
+// scroll bars are set when the window comes.
+void VirtualTree::HandleCreated() {
+    WinControl::HandleCreated();
+    UpdateScrollBars();
+}
+
 void VirtualTree::Resized() {
     WinControl::Resized();
     if (editLink_) EndEditNode();
