@@ -83,6 +83,10 @@ TEST_F(AnnualRows, LoadedRowsAreSettledByTheMonthlyTable) {
           {L"SSKCS", L"1410.00"}, {L"YNSE", L"28590.00"}, {L"YBTSE", L"0.00"}}},
     };
     for (const auto& row : rows) ExpectSettlement(RowOf(record, row.month, row.code), row.expected, row.month);
+    // The bonus is no month of work: no days in or outside China.
+    const ComPtr<IKESTRALOTaxDetailItem> bonus = RowOf(record, L"202312", L"0103");
+    EXPECT_EQ(ValueOf(SheetOf(bonus, 0).Get(), L"JNGZTS"), L"0.00");
+    EXPECT_EQ(ValueOf(SheetOf(bonus, 0).Get(), L"JWGZTS"), L"0.00");
     EXPECT_EQ(ValueOf(record.Get(), L"SRE"), L"744000.00");
     EXPECT_EQ(ValueOf(record.Get(), L"YBTSE"), L"-750.00");
 }

@@ -228,7 +228,7 @@ RowCheck RowWarning(const DetailRow& row, const DetailRow* stored, const CodeTab
 
 void ComputeRow(DetailRow& row, const DetailRow* linked, const CodeTables& codes) {
     if (row.RowCode().empty()) return;
-    ComputeWorkPeriod(row);
+    if (!IsBonusRow(row, codes)) ComputeWorkPeriod(row);
     ComputeSums(row);
     ComputeSettlement(row, linked, codes);
 }

@@ -6,6 +6,8 @@
 // Working period: JNGZTS (days counted as work in China) = JNJZTS + JWGXTS +
 //   JWGRXJTS + JWPXTS + QTTS, at most the month's days (DYTS); JWGZTS = DYTS -
 //   JNGZTS.
+//   An annual bonus row is a payment, not a stretch of work: its day counts
+//   are left as they are.
 // Wage income: JNSD = JNSDJNZF + JNSDJWZF, JWSD = JWSDJNZF + JWSDJWZF.
 // Exempt income: MSSD = the nine allowances.
 // Pre-tax deductions: SQKCXMHJ = the nine amounts, the commercial health
