@@ -57,6 +57,7 @@ constexpr CellSource kSources[] = {
 };
 static_assert(std::size(kSources) == std::size(kColumns));
 
+constexpr wchar_t kTraceName[] = L"Tfrm_KESTGRSDEdit.SumDetailMXInfoData";
 constexpr wchar_t kNotApplicable[] = L"*";
 constexpr wchar_t kZeroAmount[] = L"0.00";
 // The donation ratio under which the allowed donation is typed in.
@@ -92,8 +93,13 @@ void Tfrm_KESTGRSDEdit::InitDetailColumns() {
 }
 
 void Tfrm_KESTGRSDEdit::SumDetailMXInfoData() {
+    // The total row is this sheet's own: the day counts, income, exempt
+    // income and deductions it shows from the other sheets are summed here
+    // too, or the total row would show them as nothing.
+    for (RowPart part : {RowPart::WorkPeriod, RowPart::WageIncome, RowPart::ExemptIncome, RowPart::Deductions})
+        SumSubRecordData(part, {}, kTraceName);
     // Rates and quick deductions are no amounts to add up.
-    SumSubRecordData(RowPart::Settlement, {L"SL", L"SSKCS"}, L"Tfrm_KESTGRSDEdit.SumDetailMXInfoData");
+    SumSubRecordData(RowPart::Settlement, {L"SL", L"SSKCS"}, kTraceName);
 }
 
 Tfrm_KESTGRSDEdit::RowKind Tfrm_KESTGRSDEdit::KindOf(IKESTRALOTaxDetailItem& row) const {

@@ -47,6 +47,9 @@ TEST_F(SettlementSheetTest, EachRowShowsItsSettlementAndTheTotalRowWhatAddsUp) {
         {13, BonusMonth, L""},                  {13, Deduction, L"*"},             {13, DonationRatio, L"*"},
         {13, Rate, L"*"},                       {13, QuickDeduction, L"*"},        {13, kIncome, L"744000.00"},
         {13, kDonation, L"3000.00"},            {13, kTaxDue, L"-750.00"},
+        // What the other sheets hold adds up too.
+        {13, kDaysInChina, L"341.0"},           {13, 2, L"24.0"},                 {13, kIncomeFromChina, L"726000.00"},
+        {13, 4, L"114000.00"},                  {13, 9, L"186000.00"},             {13, 10, L"2400.00"},
     };
     for (const auto& cell : cells) EXPECT_EQ(Hand().Text(cell.row, cell.column), cell.text) << cell.row << "," << cell.column;
     // Rates and quick deductions are not added up.
