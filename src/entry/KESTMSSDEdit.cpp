@@ -29,12 +29,8 @@ constexpr SheetColumn kColumns[] = {
 }  // namespace
 
 void Tfrm_KESTMSSDEdit::LoadDetailData() {
-    // A bonus row has no allowances of its own: one row per income month.
-    DetailRows()->ClearItems();
-    ComPtr<IKESTRALOTaxDetailItems> detail;
-    if (!SummaryItem() || SummaryItem()->GetDetailItems(detail.Put()) != S_OK || !detail) return;
-    for (const auto& row : DetailRowsOf(*detail.Get()))
-        if (!IsBonusRow(*row.Get())) DetailRows()->AddItem(row.Get());
+    // One row per income month: the bonus rows are left out.
+    LoadMonthRows();
 }
 
 void Tfrm_KESTMSSDEdit::InitDetailColumns() {
