@@ -17,7 +17,9 @@
 #include "controls/QuorPanel.h"
 #include "demo/SampleRecord.h"
 #include "demo/StandInLibrary.h"
+#include "entry/KESTGRSDEdit.h"
 #include "entry/KESTJNGZEdit.h"
+#include "entry/KESTMSSDEdit.h"
 #include "entry/KYESTJNGZEdit.h"
 #include "frame/ServiceLoader.h"
 #include "frame/StartUp.h"
@@ -46,6 +48,8 @@ struct GallerySheet {
 constexpr GallerySheet kSheets[] = {
     {L"working-period", &Make<Tfrm_KYESTJNGZEdit, sheettags::WorkPeriod>},
     {L"wage-income", &Make<Tfrm_KESTJNGZEdit, sheettags::WageIncome>},
+    {L"exempt-income", &Make<Tfrm_KESTMSSDEdit, sheettags::ExemptIncome>},
+    {L"settlement", &Make<Tfrm_KESTGRSDEdit, sheettags::Settlement>},
 };
 
 constexpr wchar_t kSampleRecord[] = L"R001";
@@ -72,7 +76,9 @@ void FitToSheet(Form& form, Tfrm_DetailEdit& sheet) {
     int width = 0;
     for (int i = 0; i < tree.Header().Count(); ++i) width += tree.Header().Column(i)->width;
     width += GetSystemMetrics(SM_CXVSCROLL) + 4;
-    const int height = tree.Header().Height() + static_cast<int>(tree.RootNodeCount()) * 30 + 4;
+    int height = tree.Header().Height() + static_cast<int>(tree.RootNodeCount()) * 30 + 4;
+    // A sheet wider than the screen scrolls sideways: room for its bar.
+    if (width > GetSystemMetrics(SM_CXSCREEN)) height += GetSystemMetrics(SM_CYHSCROLL);
     form.SetBounds(0, 0, std::min(width, GetSystemMetrics(SM_CXSCREEN)),
                    std::min(height, GetSystemMetrics(SM_CYSCREEN)));
 }

@@ -54,7 +54,7 @@ rm -f "$build/control-gallery.png"
 if [ -f "$build/control-gallery.png" ]; then echo "screenshot: $build/control-gallery.png"; fi
 
 # The sheet gallery: each monthly sheet on the sample record of John Smith.
-for sheet in working-period wage-income; do
+for sheet in working-period wage-income exempt-income settlement; do
     rm -f "$build/sheet-$sheet.png"
     "$root/cmake/wine-run.sh" "$build/bin/SheetGallery.exe" --sheet "$sheet" \
         --screenshot "$(winpath "$build")\\sheet-$sheet.png"
