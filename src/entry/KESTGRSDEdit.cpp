@@ -62,8 +62,6 @@ constexpr wchar_t kNotApplicable[] = L"*";
 constexpr wchar_t kZeroAmount[] = L"0.00";
 // The donation ratio under which the allowed donation is typed in.
 constexpr wchar_t kFullDonationRatio[] = L"2";
-constexpr wchar_t kShareAmountKey[] = L"GZFDSE";
-constexpr wchar_t kShareRatioKey[] = L"GZFDBL";
 
 std::wstring NameIn(ICodeList* list, const std::wstring& code) {
     if (!list) return {};
@@ -156,10 +154,8 @@ std::wstring Tfrm_KESTGRSDEdit::CellText(IKESTRALOTaxDetailItem& row, int column
 
 std::wstring Tfrm_KESTGRSDEdit::ShareText(IKESTRALOTaxDetailItem& row, RowKind kind) {
     if (kind != RowKind::Normal) return kNotApplicable;
-    const std::wstring method = MethodOf(row);
-    if (method == Codes().amountBurden) return PartAmountText(row, RowPart::Settlement, kShareAmountKey, 2);
-    if (method == Codes().ratioBurden) return PartAmountText(row, RowPart::Settlement, kShareRatioKey, 2);
-    return kNotApplicable;
+    const std::wstring field = ShareFieldKey(Codes(), MethodOf(row));
+    return field.empty() ? kNotApplicable : PartAmountText(row, RowPart::Settlement, field, 2);
 }
 
 std::wstring Tfrm_KESTGRSDEdit::DeductionText(IKESTRALOTaxDetailItem& row, RowKind kind) {
@@ -183,10 +179,8 @@ bool Tfrm_KESTGRSDEdit::EditorRefused(IKESTRALOTaxDetailItem& row, int column) c
         // Months after the current period are not paid yet.
         if (IncomeMonthOf(row) > Services().CurrentPeriodText()) return true;
         if (column == settlementcolumns::BonusMonth) return true;
-        if (column == settlementsheet::Share) {
-            const std::wstring method = MethodOf(row);
-            if (method != Codes().amountBurden && method != Codes().ratioBurden) return true;
-        }
+        // Only the amount and the ratio methods have a share to type.
+        if (column == settlementsheet::Share && ShareFieldKey(Codes(), MethodOf(row)).empty()) return true;
     }
     if (column == settlementcolumns::TaxBurden) return row.IsTaxBurdenFixed() != FALSE;
     if (column == settlementsheet::AllowedDonation) return RatioOf(row) != kFullDonationRatio;
