@@ -106,7 +106,8 @@ const GallerySheet* SheetNamed(const std::wstring& name) {
 void FitToSheet(Form& form, Tfrm_DetailEdit& sheet) {
     VirtualTree& tree = *sheet.VSTDetailInfo;
     int width = 0;
-    for (int i = 0; i < tree.Header().Count(); ++i) width += tree.Header().Column(i)->width;
+    for (int i = 0; i < tree.Header().Count(); ++i)
+        if (tree.Header().Column(i)->options.visible) width += tree.Header().Column(i)->width;
     width += GetSystemMetrics(SM_CXVSCROLL) + 4;
     int height = tree.Header().Height() + static_cast<int>(tree.RootNodeCount()) * 30 + 4;
     // A sheet wider than the screen scrolls sideways: room for its bar.
