@@ -35,6 +35,12 @@ std::wstring YearOf(DATE day) {
 
 }  // namespace
 
+std::wstring ShareFieldKey(const SheetCodes& codes, const std::wstring& method) {
+    if (method == codes.amountBurden) return kShareAmountKey;
+    if (method == codes.ratioBurden) return kShareRatioKey;
+    return {};
+}
+
 std::wstring NotANumberMessage(const TVSTColumnInfoEx& info) {
     return Bracketed(ColumnMessageName(info)) + L"必须填写数字！";
 }
@@ -121,9 +127,8 @@ SheetCellCommit::Stored SheetCellCommit::Store(IKESTRALOTaxDetailItem& row, IKES
     std::wstring key = info.FieldKey;
     ComPtr<IGRSDInfo> settlement;
     if (key == kShareKey && normal && work.GetGRSDInfo(settlement.Put()) == S_OK && settlement) {
-        const std::wstring method = std::to_wstring(settlement->GetTaxBurdenKind());
-        if (method == codes_.amountBurden) key = kShareAmountKey;
-        else if (method == codes_.ratioBurden) key = kShareRatioKey;
+        const std::wstring field = ShareFieldKey(codes_, std::to_wstring(settlement->GetTaxBurdenKind()));
+        if (!field.empty()) key = field;
     }
     for (RowPart part : kRowParts) {
         ComPtr<IFieldRecord> record = PartOf(work, part);

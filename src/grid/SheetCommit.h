@@ -73,6 +73,11 @@ private:
     const TVSTColumnInfoExs& infos_;
 };
 
+// The settlement's employer share is one column over two fields: the tax
+// amount for the amount method, the ratio for the ratio method; empty for
+// any other method (a code of the tax-burden list, in decimal).
+std::wstring ShareFieldKey(const SheetCodes& codes, const std::wstring& method);
+
 // The message of a number column given a text that is no number.
 std::wstring NotANumberMessage(const TVSTColumnInfoEx& info);
 // The month of a "yyyymm" text as the messages name it: "3月".
