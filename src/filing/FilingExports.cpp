@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "filing/KESTRALODeclareView.h"
+#include "filing/KESTRALOTaxQueryMainView.h"
 #include "filing/MainView.h"
 #include "platform/Application.h"
 #include "ui/MainThreadForms.h"
@@ -23,6 +24,13 @@ BOOL __stdcall ShowKESTRALODeclare(HWND appHandle, LONG_PTR hostValue, char** pa
     options.silentHandOver = true;
     return RunPageExport(L"ShowKESTRALODeclare", appHandle, hostValue, paramText, options,
                          []() -> Tfrm_Custom* { return NewForm<TfrmKESTRALODeclare>(&App()); });
+}
+
+BOOL __stdcall ShowKESTRALOTaxQuery(HWND appHandle, LONG_PTR hostValue, char** paramText) {
+    PageExportOptions options;
+    options.silentHandOver = true;
+    return RunPageExport(L"ShowKESTRALOTaxQuery", appHandle, hostValue, paramText, options,
+                         []() -> Tfrm_Custom* { return NewForm<TfrmKESTRALOTaxQueryMain>(&App()); });
 }
 
 }  // extern "C"
