@@ -5,6 +5,7 @@
 #include "entry/AnnualRecordRules.h"
 #include "filing/DeclareResultReports.h"
 #include "filing/HostTexts.h"
+#include "frame/DateText.h"
 #include "frame/GuardedScope.h"
 #include "frame/Logging.h"
 #include "frame/ServiceAccess.h"
@@ -72,16 +73,6 @@ SYSTEMTIME ToSystemTime(DATE date) {
     return time;
 }
 
-DATE FromDay(int year, int month, int day) {
-    SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(year);
-    time.wMonth = static_cast<WORD>(month);
-    time.wDay = static_cast<WORD>(day);
-    DATE date = 0;
-    SystemTimeToVariantTime(&time, &date);
-    return date;
-}
-
 std::wstring DayText(DATE date) {
     const SYSTEMTIME t = ToSystemTime(date);
     wchar_t text[16];
@@ -119,10 +110,8 @@ std::pair<DATE, DATE> DeclarePeriodOf(IKESTRALODeclareInfo& info) {
     if (first == 0) return {0, 0};
     const SYSTEMTIME day = ToSystemTime(first);
     if (ReadText(info, &IKESTRALODeclareInfo::GetKindCode) == AnnualKindCode())
-        return {FromDay(day.wYear - 1, 1, 1), FromDay(day.wYear - 1, 12, 31)};
-    const int nextMonth = day.wMonth == 12 ? 1 : day.wMonth + 1;
-    const int nextYear = day.wMonth == 12 ? day.wYear + 1 : day.wYear;
-    return {FromDay(day.wYear, 1, 1), FromDay(nextYear, nextMonth, 1) - 1};
+        return {DayDate(day.wYear - 1, 1, 1), DayDate(day.wYear - 1, 12, 31)};
+    return {DayDate(day.wYear, 1, 1), LastDayOfMonth(first)};
 }
 
 // The checked reports the request may take go to `accepted`, in order; each

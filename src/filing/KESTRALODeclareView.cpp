@@ -1,6 +1,7 @@
 #include "filing/KESTRALODeclareView.h"
 
 #include "entry/KESTSBErrList.h"
+#include "filing/FilingButtons.h"
 #include "platform/Application.h"
 #include "platform/Guarded.h"
 
@@ -9,7 +10,6 @@ namespace {
 constexpr Color kLineColor = 0xE0E0E0;
 constexpr Color kOddRowColor = 0xF2F2F2;
 constexpr Color kHeaderColor = 0xF2F2F2;
-constexpr Color kButtonLineColor = 0xCCCCCC;
 constexpr Color kGrey = 0x808080;
 constexpr Color kGreen = 0x008000;
 
@@ -144,11 +144,7 @@ void TfrmKESTRALODeclare::BuildButtons() {
     pnlMainHeader->SetName(L"pnlMainHeader");
     pnlMainHeader->SetAlign(Align::Top);
     pnlMainHeader->SetHeight(40);
-    pnlMainHeader->SetColor(0xF9F9F9);
-    Picture strip;
-    strip.LoadFromResource(ModuleInstance(), L"DeclareHeaderStrip", L"PNG");
-    pnlMainHeader->SetBackgroundPicture(strip);
-    pnlMainHeader->SetBackgroundOptions(TQuorPicOptions{TQuorPicOption::poStretch});
+    StyleButtonStrip(*pnlMainHeader);
     pnlMainHeader->SetParent(pnlBody);
 
     const auto makeButton = [this](const wchar_t* name, const wchar_t* caption, int left) {
@@ -156,14 +152,7 @@ void TfrmKESTRALODeclare::BuildButtons() {
         button->SetName(name);
         button->SetCaption(caption);
         button->SetBounds(left, 6, 105, 28);
-        button->SetCursor(IDC_HAND);
-        button->SetColor(colors::White);
-        button->SetColorWhenDown(0xECECEC);
-        button->SetHotTrackColor(0xF8F9F8);
-        button->SetLightColor(kButtonLineColor);
-        button->SetShadowColor(kButtonLineColor);
-        button->SetFont(PageFont(L"宋体", 12));
-        button->SetParentFont(false);
+        StyleFilingButton(*button, PageFont(L"宋体", 12));
         button->SetParent(pnlMainHeader);
         return button;
     };

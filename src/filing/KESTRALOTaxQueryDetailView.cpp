@@ -1,8 +1,8 @@
 #include "filing/KESTRALOTaxQueryDetailView.h"
 
+#include "filing/FilingButtons.h"
 #include "filing/PaymentGrid.h"
 #include "frame/GuardedScope.h"
-#include "platform/Application.h"
 #include "ui/DialogRunner.h"
 
 namespace {
@@ -16,7 +16,6 @@ constexpr int kLabelWidth = 70;
 constexpr int kRow1 = 12;
 constexpr int kRow2 = 46;
 constexpr Color kLineColor = 0xE0E0E0;
-constexpr Color kButtonLineColor = 0xCCCCCC;
 
 Font DialogFont(const wchar_t* name, int pixels) {
     Font font;
@@ -60,25 +59,14 @@ void TfrmKESTRALOTaxQueryDetail::CreateComponents() {
     pnlBtn->SetName(L"pnlBtn");
     pnlBtn->SetAlign(Align::Top);
     pnlBtn->SetHeight(kButtonBarHeight);
-    pnlBtn->SetColor(0xF9F9F9);
-    Picture strip;
-    strip.LoadFromResource(ModuleInstance(), L"DeclareHeaderStrip", L"PNG");
-    pnlBtn->SetBackgroundPicture(strip);
-    pnlBtn->SetBackgroundOptions(TQuorPicOptions{TQuorPicOption::poStretch});
+    StyleButtonStrip(*pnlBtn);
     pnlBtn->SetParent(pnlDlgClient);
 
     btnExport = Make<TVELSpeedButton>();
     btnExport->SetName(L"btnExport");
     btnExport->SetCaption(L"导出");
     btnExport->SetBounds(10, (kButtonBarHeight - 28) / 2, 65, 28);
-    btnExport->SetCursor(IDC_HAND);
-    btnExport->SetColor(colors::White);
-    btnExport->SetColorWhenDown(0xECECEC);
-    btnExport->SetHotTrackColor(0xF8F9F8);
-    btnExport->SetLightColor(kButtonLineColor);
-    btnExport->SetShadowColor(kButtonLineColor);
-    btnExport->SetFont(DialogFont(L"宋体", 12));
-    btnExport->SetParentFont(false);
+    StyleFilingButton(*btnExport, DialogFont(L"宋体", 12));
     btnExport->SetParent(pnlBtn);
     btnExport->OnClick = [this](Control*) { btnExportClick(); };
 

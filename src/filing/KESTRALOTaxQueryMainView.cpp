@@ -1,9 +1,9 @@
 #include "filing/KESTRALOTaxQueryMainView.h"
 
+#include "filing/FilingButtons.h"
 #include "filing/KESTRALOTaxQueryDetailView.h"
 #include "filing/PaymentGrid.h"
 #include "frame/GuardedScope.h"
-#include "platform/Application.h"
 
 namespace {
 
@@ -15,7 +15,6 @@ constexpr int kButtonHeight = 28;
 constexpr int kRow1 = 14;
 constexpr int kRow2 = 50;
 constexpr Color kLineColor = 0xE0E0E0;
-constexpr Color kButtonLineColor = 0xCCCCCC;
 
 Font PageFont(int pixels) {
     Font font;
@@ -45,14 +44,7 @@ TVELSpeedButton* TfrmKESTRALOTaxQueryMain::MakeButton(WinControl* parent, const 
     button->SetName(name);
     button->SetCaption(caption);
     button->SetBounds(left, top, width, kButtonHeight);
-    button->SetCursor(IDC_HAND);
-    button->SetColor(colors::White);
-    button->SetColorWhenDown(0xECECEC);
-    button->SetHotTrackColor(0xF8F9F8);
-    button->SetLightColor(kButtonLineColor);
-    button->SetShadowColor(kButtonLineColor);
-    button->SetFont(PageFont(12));
-    button->SetParentFont(false);
+    StyleFilingButton(*button, PageFont(12));
     button->SetParent(parent);
     return button;
 }
@@ -116,11 +108,7 @@ void TfrmKESTRALOTaxQueryMain::MakeButtonBar() {
     pnlBtn->SetName(L"pnlBtn");
     pnlBtn->SetAlign(Align::Top);
     pnlBtn->SetHeight(kButtonBarHeight);
-    pnlBtn->SetColor(0xF9F9F9);
-    Picture strip;
-    strip.LoadFromResource(ModuleInstance(), L"DeclareHeaderStrip", L"PNG");
-    pnlBtn->SetBackgroundPicture(strip);
-    pnlBtn->SetBackgroundOptions(TQuorPicOptions{TQuorPicOption::poStretch});
+    StyleButtonStrip(*pnlBtn);
     pnlBtn->SetParent(this);
 
     const int top = (kButtonBarHeight - kButtonHeight) / 2;
@@ -139,7 +127,6 @@ void TfrmKESTRALOTaxQueryMain::MakeButtonBar() {
     btnFeedBack->SetName(L"btnFeedBack");
     btnFeedBack->SetAutoSize(false);
     btnFeedBack->SetBounds(10, top, 90, kButtonHeight);
-    btnFeedBack->SetCaption(L"获取反馈");
     btnFeedBack->SetVisible(false);
     btnFeedBack->SetParent(pnl10);
     btnFeedBack->OnClick = [this](Control*) { btnFeedBackClick(); };

@@ -2,6 +2,7 @@
 
 #include "entry/HostCalls.h"
 #include "filing/HostTexts.h"
+#include "frame/Logging.h"
 #include "frame/ServiceAccess.h"
 #include "grid/OperationResult.h"
 #include "platform/AnsiText.h"
@@ -33,9 +34,14 @@ void BatchReportNames::Read() {
     reports_ = {};
     const ComPtr<IKESTRALODeclareManager> manager = KESTRALODeclareManager();
     if (!manager) return;
-    // No list of ours: the manager hands out a new one.
+    // No list of ours: the manager hands out a new one. Reports it can't
+    // give leave the names empty; the payments are shown all the same.
     ComPtr<IKESTRALODeclareInfos> reports;
-    CheckHost(manager->GetDeclareInfos(reports.Put()), L"GetDeclareInfos");
+    const HRESULT answer = manager->GetDeclareInfos(reports.Put());
+    if (FAILED(answer)) {
+        LogError(L"[BatchReportNames.Read]GetDeclareInfos failed (" + std::to_wstring(answer) + L")");
+        return;
+    }
     reports_ = std::move(reports);
 }
 

@@ -28,7 +28,8 @@ std::wstring BatchStateText(ITaxPayG3PCItem& batch);
 // The declaration manager's reports, read once, to name the batches' reports.
 class BatchReportNames {
 public:
-    // Reads the reports afresh; none when the manager can't be had.
+    // Reads the reports afresh; none when the manager can't be had or can't
+    // give them (logged).
     void Read();
     // The name of the batch's report; empty when no report has its key.
     std::wstring NameOf(ITaxPayG3PCItem& batch) const;

@@ -3,28 +3,13 @@
 #include "entry/HostCalls.h"
 #include "entry/KESTRALOViewDecisions.h"
 #include "filing/HostTexts.h"
+#include "frame/DateText.h"
 #include "frame/ServiceAccess.h"
 #include "grid/OperationResult.h"
 
 namespace {
 
 constexpr wchar_t kClose[] = L"关闭";
-
-SYSTEMTIME ToSystemTime(DATE day) {
-    SYSTEMTIME time{};
-    VariantTimeToSystemTime(day, &time);
-    return time;
-}
-
-DATE FromDay(WORD year, WORD month, WORD day) {
-    SYSTEMTIME time{};
-    time.wYear = year;
-    time.wMonth = month;
-    time.wDay = day;
-    DATE value = 0;
-    SystemTimeToVariantTime(&time, &value);
-    return value;
-}
 
 void ShowManagerResult(IKESTRALOTaxPayManager& manager, const wchar_t* title) {
     ComPtr<IOperationResult> result;
@@ -33,19 +18,6 @@ void ShowManagerResult(IKESTRALOTaxPayManager& manager, const wchar_t* title) {
 }
 
 }  // namespace
-
-DATE FirstDayOfMonth(DATE day) {
-    const SYSTEMTIME time = ToSystemTime(day);
-    return FromDay(time.wYear, time.wMonth, 1);
-}
-
-DATE LastDayOfMonth(DATE day) {
-    const SYSTEMTIME time = ToSystemTime(day);
-    const bool december = time.wMonth == 12;
-    const WORD nextYear = static_cast<WORD>(time.wYear + (december ? 1 : 0));
-    const WORD nextMonth = static_cast<WORD>(december ? 1 : time.wMonth + 1);
-    return FromDay(nextYear, nextMonth, 1) - 1;
-}
 
 void TaxQueryDecisions::Create() {
     const ComPtr<IKESTRALOTaxPayManager> manager = KESTRALOTaxPayManager();

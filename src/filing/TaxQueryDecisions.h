@@ -98,7 +98,3 @@ private:
     std::vector<ComPtr<IBusinessObject>> rows_;
     BatchReportNames reports_;
 };
-
-// The first and the last day of the month of `day`.
-DATE FirstDayOfMonth(DATE day);
-DATE LastDayOfMonth(DATE day);

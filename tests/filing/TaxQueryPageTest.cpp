@@ -5,6 +5,7 @@
 // is read from the stand-in's records.
 #include "filing/TaxQueryStage.h"
 
+#include "frame/DateText.h"
 #include "support/SaveDialogHand.h"
 
 namespace {
@@ -12,16 +13,6 @@ namespace {
 using D = TaxQueryDecisions;
 
 constexpr wchar_t kLeaving[] = L"离职离境清算申报表";
-
-DATE Day(WORD year, WORD month, WORD day) {
-    SYSTEMTIME time{};
-    time.wYear = year;
-    time.wMonth = month;
-    time.wDay = day;
-    DATE value = 0;
-    SystemTimeToVariantTime(&time, &value);
-    return value;
-}
 
 class TaxQueryPage : public TaxQueryStage {};
 
@@ -41,8 +32,9 @@ TEST_F(TaxQueryPage, OpensOnTheCurrentPeriodAndThisMonthsPaymentDates) {
 
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    EXPECT_EQ(page.dtJkrqQ->Date(), Day(now.wYear, now.wMonth, 1));
-    EXPECT_EQ(page.dtJkrqZ->Date() + 1, now.wMonth == 12 ? Day(now.wYear + 1, 1, 1) : Day(now.wYear, now.wMonth + 1, 1));
+    EXPECT_EQ(page.dtJkrqQ->Date(), DayDate(now.wYear, now.wMonth, 1));
+    const bool december = now.wMonth == 12;
+    EXPECT_EQ(page.dtJkrqZ->Date() + 1, DayDate(now.wYear + december, december ? 1 : now.wMonth + 1, 1));
 
     // The sample's payments were made in 2023 and 2024, none this month.
     EXPECT_TRUE(ReadGrid(page.Grid()).rows.empty());
@@ -124,7 +116,7 @@ TEST_F(TaxQueryPage, ResetPutsTheFieldsBackWithoutQueryingAgain) {
     EXPECT_EQ(page.cbxJkzt->ItemIndex(), 0);
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    EXPECT_EQ(page.dtJkrqQ->Date(), Day(now.wYear, now.wMonth, 1));
+    EXPECT_EQ(page.dtJkrqQ->Date(), DayDate(now.wYear, now.wMonth, 1));
     // A query on this month's dates would have emptied the grid.
     EXPECT_EQ(ReadGrid(page.Grid()).rows.size(), 2u);
 }
@@ -136,6 +128,15 @@ TEST_F(TaxQueryPage, AFailedQueryShowsTheManagersResult) {
     Query(page, kEveryPayment);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_FALSE(Messages()[0].empty());
+}
+
+TEST_F(TaxQueryPage, ReportsTheHostCantGiveLeaveTheirNamesEmptyButThePaymentsShow) {
+    TfrmKESTRALOTaxQueryMain& page = OpenPage();
+    services.FailOn(L"GetDeclareInfos");
+    Query(page, kEveryPayment);
+    const ShownGrid shown = ReadGrid(page.Grid());
+    EXPECT_EQ(ColumnOf(shown, 1), Texts(5, L""));
+    EXPECT_EQ(ColumnOf(shown, 3), (Texts{L"15230.00", L"1880.00", L"350.00", L"2980.00", L"3260.00"}));
 }
 
 TEST_F(TaxQueryPage, TheDetailOpensForASettledPaymentOrOneWhoseFeedbackMatchesWhatWasPaid) {

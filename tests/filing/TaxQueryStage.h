@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ServicesFixture.h"
+#include "common/PageStage.h"
 #include "controls/ButtonStage.h"
 #include "filing/KESTRALOTaxQueryDetailView.h"
 #include "filing/KESTRALOTaxQueryMainView.h"
@@ -84,19 +84,8 @@ inline ShownDetail ReadDetail(TfrmKESTRALOTaxQueryDetail& dialog) {
 
 inline void CloseByTitleBar(TfrmKESTRALOTaxQueryDetail& dialog) { dialog.sbtn_Close->Click(); }
 
-class TaxQueryStage : public InMainFrame<WithServices> {
+class TaxQueryStage : public PageStage {
 protected:
-    void SetUp() override {
-        InMainFrame<WithServices>::SetUp();
-        services.Reset();
-        StandIn_SetShowProc(ShowAsTopLevel);
-        shownPage = nullptr;
-    }
-    void TearDown() override {
-        services.FailOn(L"");
-        InMainFrame<WithServices>::TearDown();
-    }
-
     // The host shows the page and its first query has run.
     TfrmKESTRALOTaxQueryMain& OpenPage() {
         char text[] = "Page=TaxQuery;";
@@ -147,21 +136,5 @@ protected:
         PumpMessages();
     }
 
-    Texts Messages() const {
-        Texts texts;
-        for (const std::wstring& call : WithPrefix(services.Calls(), L"ShowMsg\t"))
-            texts.push_back(call.substr(8, call.rfind(L'\t') - 8));
-        return texts;
-    }
     Texts Exports() const { return WithPrefix(services.Calls(), L"ExportToExcel\t"); }
-
-    static inline ModulePageForm* shownPage = nullptr;
-
-private:
-    static BOOL __stdcall ShowAsTopLevel(LONG_PTR, ModulePageForm* form, const char*) {
-        shownPage = form;
-        SetWindowPos(form->window, HWND_TOP, 0, 0, 1000, 640, SWP_NOACTIVATE);
-        ShowWindow(form->window, SW_SHOW);
-        return TRUE;
-    }
 };
