@@ -39,7 +39,7 @@ TVELEdit* TfrmKESTRALOTaxQueryDetail::MakeField(const wchar_t* name, const wchar
 
     auto* edit = Make<TVELEdit>();
     edit->SetName(name);
-    edit->SetBounds(left + kLabelWidth + 2, top, width, kFieldHeight);
+    edit->SetBounds(left + kLabelWidth + 4, top, width, kFieldHeight);
     edit->SetBorderColor(0x0099FF);
     edit->SetUnfocusedColor(kLineColor);
     edit->SetReadOnly(true);
@@ -81,13 +81,15 @@ void TfrmKESTRALOTaxQueryDetail::CreateComponents() {
     pnlSearch->SetBorderWidth(1);
     pnlSearch->SetFont(DialogFont(L"微软雅黑", 12));
     pnlSearch->SetParent(pnlDlgClient);
+    // Two rows whose right-hand fields line up; each label's text keeps a
+    // gap to the field before it.
     edtJkzh = MakeField(L"edtJkzh", L"缴款账户：", 6, kRow1, 340);
-    edtKhyh = MakeField(L"edtKhyh", L"开户银行：", 428, kRow1, 250);
-    edtSdyf = MakeField(L"edtSdyf", L"所得月份：", 760, kRow1, 110);
+    edtKhyh = MakeField(L"edtKhyh", L"开户银行：", 426, kRow1, 250);
+    edtSdyf = MakeField(L"edtSdyf", L"所得月份：", 782, kRow1, 88);
     edtBBLB = MakeField(L"edtBBLB", L"申报表：", 6, kRow2, 340);
-    edtJkrq = MakeField(L"edtJkrq", L"缴款日期：", 428, kRow2, 110);
-    edtJkzt = MakeField(L"edtJkzt", L"缴款状态：", 610, kRow2, 90);
-    edtSjse = MakeField(L"edtSjse", L"实缴税额：", 760, kRow2, 110);
+    edtJkrq = MakeField(L"edtJkrq", L"缴款日期：", 426, kRow2, 110);
+    edtJkzt = MakeField(L"edtJkzt", L"缴款状态：", 614, kRow2, 90);
+    edtSjse = MakeField(L"edtSjse", L"实缴税额：", 782, kRow2, 88);
 
     pnlVST = Make<TQuorPanel>();
     pnlVST->SetName(L"pnlVST");
