@@ -128,7 +128,7 @@ void TfrmKESTRALOTaxQueryDetail::FormShow() {
     Tfrm_DKDJCustomDlg::FormShow();
     GuardedScope(L"TfrmKESTRALOTaxQueryDetail.FormShow", [this] {
         InitColumns();
-        const TaxQueryDetailHeader header = decisions_.Load();
+        const TaxQueryDetailHeader header = decisions_.LoadHeader();
         edtJkzh->SetText(header.account);
         edtKhyh->SetText(header.bank);
         edtSdyf->SetText(header.month);
@@ -136,8 +136,10 @@ void TfrmKESTRALOTaxQueryDetail::FormShow() {
         edtJkrq->SetText(header.date);
         edtJkzt->SetText(header.state);
         edtSjse->SetText(header.paid);
-        FillGrid();
     });
+    // Items the host can't give leave the payment's fields standing.
+    GuardedScope(L"TfrmKESTRALOTaxQueryDetail.LoadItems", [this] { decisions_.LoadItems(); });
+    Guarded(L"TfrmKESTRALOTaxQueryDetail.FillGrid", [this] { FillGrid(); });
 }
 
 void TfrmKESTRALOTaxQueryDetail::InitColumns() {

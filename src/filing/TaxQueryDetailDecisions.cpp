@@ -10,9 +10,8 @@ void TaxQueryDetailDecisions::SetBatch(ComPtr<ITaxPayG3PCItem> batch) {
     header_ = {};
 }
 
-TaxQueryDetailHeader TaxQueryDetailDecisions::Load() {
+TaxQueryDetailHeader TaxQueryDetailDecisions::LoadHeader() {
     header_ = {};
-    rows_.clear();
     if (!batch_) return header_;
     ITaxPayG3PCItem& batch = *batch_.Get();
     ComPtr<ITaxPayG3XYItem> agreement;
@@ -27,9 +26,15 @@ TaxQueryDetailHeader TaxQueryDetailDecisions::Load() {
     header_.date = PaymentDayText(batch.GetPaymentDate());
     header_.state = BatchStateText(batch);
     header_.paid = PaymentMoneyText(batch.GetAmountPaid());
-    CheckHost(batch.GetZSPMItems(items_.Put()), L"GetZSPMItems");
-    rows_ = PaymentRows(items_.Get());
     return header_;
+}
+
+void TaxQueryDetailDecisions::LoadItems() {
+    rows_.clear();
+    items_ = {};
+    if (!batch_) return;
+    CheckHost(batch_->GetZSPMItems(items_.Put()), L"GetZSPMItems");
+    rows_ = PaymentRows(items_.Get());
 }
 
 std::wstring TaxQueryDetailDecisions::CellText(IUnknown* row, const std::wstring& key) const {

@@ -40,9 +40,11 @@ public:
     void SetBatch(ComPtr<ITaxPayG3PCItem> batch);
     ITaxPayG3PCItem* Batch() const { return batch_.Get(); }
 
-    // The header from the batch and the rows from its collection items; the
-    // report names are read afresh. Raises when the host refuses the items.
-    TaxQueryDetailHeader Load();
+    // The header from the batch; the report names are read afresh.
+    TaxQueryDetailHeader LoadHeader();
+    // The rows from the batch's collection items; raises when the host
+    // refuses them (the rows are then none).
+    void LoadItems();
 
     const std::vector<ComPtr<IBusinessObject>>& Rows() const { return rows_; }
     std::wstring CellText(IUnknown* row, const std::wstring& key) const;

@@ -209,6 +209,26 @@ TEST_F(TaxQueryPage, ADoubleClickOpensTheDetailAndAPaymentWithoutAgreementShowsN
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(TaxQueryPage, ItemsTheHostCantGiveLeaveTheDetailsFieldsAndAnEmptyGrid) {
+    TfrmKESTRALOTaxQueryMain& page = OpenPage();
+    Query(page, kEveryPayment);
+    services.FailOn(L"GetZSPMItems");
+    ShownDetail shown;
+    ClickRow(page, 4);
+    {
+        ModalHand<TfrmKESTRALOTaxQueryDetail> hand([&](TfrmKESTRALOTaxQueryDetail& dialog) {
+            shown = ReadDetail(dialog);
+            CloseByTitleBar(dialog);
+        });
+        Click(*page.btnShowDetail);
+        ASSERT_TRUE(hand.Done());
+    }
+    ASSERT_EQ(shown.fields.size(), 7u);
+    EXPECT_EQ(shown.fields[2], L"2024年03月");
+    EXPECT_EQ(shown.fields[6], L"3260.00");
+    EXPECT_TRUE(shown.grid.rows.empty());
+}
+
 TEST_F(TaxQueryPage, ShowDetailWithoutASelectedRowAsksForOne) {
     TfrmKESTRALOTaxQueryMain& page = OpenPage();
     Query(page, kEveryPayment);
