@@ -54,6 +54,28 @@ rm -f "$build/correct-page.png"
 "$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
     --subapp "$(winpath "$demo")\\" --page ShowKESTRALOAmendDeclare --screenshot "$(winpath "$build")\\correct-page.png"
 if [ -f "$build/correct-page.png" ]; then echo "screenshot: $build/correct-page.png"; fi
+# The payment history page: it opens on this month's payments, so the demo's
+# sample has the payments of the history made this month (on the same day of
+# the month). Then a click on the first payment's row and a press on
+# "查看明细" open its detail dialog.
+history_sample="$build/demo/history-sample.txt"
+this_month=$(date +%Y-%m)
+awk -F'\t' -v OFS='\t' -v month="$this_month" '
+    /^\[/ { section = $0; header = 1; print; next }
+    section == "[PaymentHistory]" && !/^#/ && NF > 1 {
+        if (header) { header = 0 } else { day = substr($9, 9, 2); if (day > 28) day = 28; $9 = month "-" day }
+    }
+    { print }' "$build/bin/SampleEmployer.txt" >"$history_sample"
+rm -f "$build/history-page.png" "$build/history-detail.png"
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\" --page ShowKESTRALOTaxQuery --data "$(winpath "$history_sample")" \
+    --screenshot "$(winpath "$build")\\history-page.png"
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\" --page ShowKESTRALOTaxQuery --data "$(winpath "$history_sample")" \
+    --click 200,215 --press '\u67e5\u770b\u660e\u7ec6' --dialog-screenshot "$(winpath "$build")\\history-detail.png"
+for picture in history-page history-detail; do
+    if [ -f "$build/$picture.png" ]; then echo "screenshot: $build/$picture.png"; fi
+done
 
 # The control gallery: every control of the module in its states.
 rm -f "$build/control-gallery.png"

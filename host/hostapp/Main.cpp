@@ -1,8 +1,9 @@
 // StandInHost --module <dll> --subapp <folder> [--page <export>]
-// [--press <caption>] [--screenshot <png>] [--dialog-screenshot <png>]
-// [--data <sample file>]: loads the module into a host of our own, the way
-// the real host does, shows one of its pages (the home page unless told
-// another), presses a button of it when asked, and reports what the module
+// [--click <x>,<y>] [--press <caption>] [--screenshot <png>]
+// [--dialog-screenshot <png>] [--data <sample file>]: loads the module into a
+// host of our own, the way the real host does, shows one of its pages (the
+// home page unless told another), clicks into it and presses a button of it
+// when asked, and reports what the module
 // did. A sample employer that doesn't load stops the run before the module is
 // loaded.
 #include <windows.h>
@@ -34,7 +35,19 @@ struct Arguments {
     std::wstring dialogScreenshot;  // empty: the page is shown once only
     std::wstring dataFile;      // empty: the service library's default sample
     std::wstring press;             // a button of the page pressed before the picture
+    std::optional<POINT> click;     // a point of the frame clicked before the press
 };
+
+// "<x>,<y>" in the frame's client area.
+std::optional<POINT> ParsePoint(const std::wstring& text) {
+    wchar_t* end = nullptr;
+    const long x = std::wcstol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != L',') return std::nullopt;
+    const wchar_t* rest = end + 1;
+    const long y = std::wcstol(rest, &end, 10);
+    if (end == rest || *end != L'\0') return std::nullopt;
+    return POINT{x, y};
+}
 
 // Wine hands a program's arguments over in ASCII only when no Linux locale
 // is installed, so a caption comes with "\uXXXX" for each other character.
@@ -69,7 +82,10 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
             parsed.dataFile = argv[i + 1];
         else if (name == L"--press")
             parsed.press = Unescaped(argv[i + 1]);
-        else
+        else if (name == L"--click") {
+            parsed.click = ParsePoint(argv[i + 1]);
+            if (!parsed.click) return std::nullopt;
+        } else
             return std::nullopt;
     }
     if (argc % 2 == 0 || parsed.module.empty() || parsed.subAppFolder.empty()) return std::nullopt;
@@ -134,6 +150,7 @@ int Run(const Arguments& arguments) {
     options.pageExport = arguments.page;
     options.dialogScreenshotPath = arguments.dialogScreenshot;
     options.pressCaption = arguments.press;
+    options.clickAt = arguments.click;
     const auto run = RunModule(arguments.module, frame, options, loadError);
     if (!run) {
         WriteText(STD_ERROR_HANDLE,
@@ -152,7 +169,8 @@ int wmain(int argc, wchar_t** argv) {
         const auto arguments = ParseArguments(argc, argv);
         if (!arguments) {
             WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>"
-                                        L" [--page <page export>] [--press <button caption, \\uXXXX for non-ASCII>]"
+                                        L" [--page <page export>] [--click <x>,<y>]"
+                                        L" [--press <button caption, \\uXXXX for non-ASCII>]"
                                         L" [--screenshot <png path>] [--dialog-screenshot <png path>]"
                                         L" [--data <sample file>]\n");
             return kBadArguments;

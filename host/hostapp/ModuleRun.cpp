@@ -100,6 +100,26 @@ bool PressButton(HWND frame, const std::wstring& caption) {
     return true;
 }
 
+// The deepest visible window under the point of the frame's client area
+// takes a press and a release there, as the clerk's hand makes them.
+bool ClickAt(HWND frame, POINT point) {
+    HWND target = frame;
+    POINT local = point;
+    for (;;) {
+        HWND child = ChildWindowFromPointEx(target, local, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        if (!child || child == target) break;
+        MapWindowPoints(target, child, &local, 1);
+        target = child;
+    }
+    if (target == frame) return false;
+    const LPARAM at = MAKELPARAM(local.x, local.y);
+    SendMessageW(target, WM_MOUSEMOVE, 0, at);
+    SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(target, WM_LBUTTONUP, 0, at);
+    PumpMessagesFor(kPumpMilliseconds);
+    return true;
+}
+
 void TakeScreenshot(HWND frame, const std::wstring& path, ModuleRunResult& result) {
     if (path.empty()) return;
     std::wstring error;
@@ -110,8 +130,7 @@ void TakeScreenshot(HWND frame, const std::wstring& path, ModuleRunResult& resul
 }
 
 // The clerk comes back to the page: the host hides it and shows it again.
-void ShowPagesAgain(const MainFrame& frame, const std::wstring& dialogPath, ModuleRunResult& result) {
-    DialogCamera camera(frame.Window(), dialogPath);
+void ShowPagesAgain(const MainFrame& frame, const DialogCamera& camera) {
     for (ModulePageForm* page : frame.OpenPages()) {
         ShowWindow(page->window, SW_HIDE);
         ShowWindow(page->window, SW_SHOW);
@@ -119,8 +138,6 @@ void ShowPagesAgain(const MainFrame& frame, const std::wstring& dialogPath, Modu
     const DWORD start = GetTickCount();
     while (!camera.Done() && GetTickCount() - start < kDialogWaitMilliseconds) PumpMessagesFor(50);
     PumpMessagesFor(kPageShowMilliseconds);
-    if (camera.Written()) result.dialogScreenshotWritten = camera.Path();
-    else result.dialogScreenshotError = camera.Error();
 }
 
 // The pages go before the module stops, while their code is still loaded:
@@ -149,9 +166,18 @@ std::optional<ModuleRunResult> RunModule(const std::wstring& modulePath, MainFra
         result.pageExport = options.pageExport;
         result.pageShown =
             ShowPage(module.Entry<ShowPageProc>(options.pageExport.c_str()), options.pageExport, frame.Window());
+        if (options.clickAt) result.clicked = ClickAt(frame.Window(), *options.clickAt);
+        // The camera looks from the press on: a dialog the press opens holds
+        // the press until it closes.
+        std::optional<DialogCamera> camera;
+        if (!options.dialogScreenshotPath.empty()) camera.emplace(frame.Window(), options.dialogScreenshotPath);
         if (!options.pressCaption.empty()) result.pressed = PressButton(frame.Window(), options.pressCaption);
         TakeScreenshot(frame.Window(), options.screenshotPath, result);
-        if (!options.dialogScreenshotPath.empty()) ShowPagesAgain(frame, options.dialogScreenshotPath, result);
+        if (camera) {
+            if (!camera->Done()) ShowPagesAgain(frame, *camera);
+            if (camera->Written()) result.dialogScreenshotWritten = camera->Path();
+            else result.dialogScreenshotError = camera->Error();
+        }
         CloseOpenPages(frame);
         if (auto freeProc = module.Entry<FreeDLLProcProc>("FreeDLLProc")) result.freeDllProc = freeProc(0, 0);
         PumpMessagesFor(kPumpMilliseconds);

@@ -20,8 +20,13 @@ struct ModuleRunOptions {
     std::wstring dialogScreenshotPath;
     // Not empty: a button of the page with this caption is pressed, as a
     // clerk's hand would, and the page's timers run a while before the
-    // picture.
+    // picture. A dialog the press opens is photographed (dialogScreenshotPath)
+    // and closed while the press waits for it; the page is then not shown
+    // again.
     std::wstring pressCaption;
+    // A press of the mouse at this point of the frame's client area, before
+    // the button's, as a clerk picks a row of a grid.
+    std::optional<POINT> clickAt;
 };
 
 struct ModuleRunResult {
@@ -30,6 +35,7 @@ struct ModuleRunResult {
     std::optional<std::string> channelText;  // system code page
     std::string pageExport;
     std::optional<BOOL> pageShown;
+    std::optional<bool> clicked;  // whether a window lay under the point asked for
     std::optional<bool> pressed;  // whether the button asked for was found and pressed
     std::optional<BOOL> freeDllProc;
     std::optional<std::wstring> screenshotWritten;  // the picture's path

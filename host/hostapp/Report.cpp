@@ -105,6 +105,7 @@ std::wstring FormatReport(const ReportInput& input) {
     out += L"channel text: " +
            (input.run.channelText ? FromAnsi(*input.run.channelText) : std::wstring(L"(not exported)")) + L"\n";
     out += FromAnsi(input.run.pageExport) + L": " + Answer(input.run.pageShown) + L"\n";
+    if (input.run.clicked) out += L"clicked: " + YesNo(*input.run.clicked) + L"\n";
     if (input.run.pressed) out += L"button pressed: " + YesNo(*input.run.pressed) + L"\n";
     out += L"screenshot: " + Screenshot(input.run) + L"\n";
     if (input.run.dialogScreenshotWritten || !input.run.dialogScreenshotError.empty())

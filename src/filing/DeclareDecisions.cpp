@@ -7,6 +7,7 @@
 #include "filing/ManagerResult.h"
 #include "filing/ReportRows.h"
 #include "filing/HostTexts.h"
+#include "frame/DateText.h"
 #include "frame/GuardedScope.h"
 #include "frame/Logging.h"
 #include "frame/ServiceAccess.h"

@@ -3,6 +3,7 @@
 
 #include "filing/KESTRALOCorrectView.h"
 #include "filing/KESTRALODeclareView.h"
+#include "filing/KESTRALOTaxQueryMainView.h"
 #include "filing/MainView.h"
 #include "platform/Application.h"
 #include "ui/MainThreadForms.h"
@@ -31,6 +32,13 @@ BOOL __stdcall ShowKESTRALOAmendDeclare(HWND appHandle, LONG_PTR hostValue, char
     options.silentHandOver = true;
     return RunPageExport(L"ShowKESTRALOAmendDeclare", appHandle, hostValue, paramText, options,
                          []() -> Tfrm_Custom* { return NewForm<TfrmKESTRALOCorrect>(&App()); });
+}
+
+BOOL __stdcall ShowKESTRALOTaxQuery(HWND appHandle, LONG_PTR hostValue, char** paramText) {
+    PageExportOptions options;
+    options.silentHandOver = true;
+    return RunPageExport(L"ShowKESTRALOTaxQuery", appHandle, hostValue, paramText, options,
+                         []() -> Tfrm_Custom* { return NewForm<TfrmKESTRALOTaxQueryMain>(&App()); });
 }
 
 }  // extern "C"

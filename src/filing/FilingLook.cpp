@@ -35,14 +35,18 @@ void StyleBodyPanel(TQuorPanel& panel) {
     panel.SetBorderWidth(10);
 }
 
-void StyleHeaderStrip(TQuorPanel& panel, Color color) {
-    panel.SetAlign(Align::Top);
-    panel.SetHeight(40);
+void StyleButtonStrip(TQuorPanel& panel, Color color) {
     panel.SetColor(color);
     Picture strip;
     strip.LoadFromResource(ModuleInstance(), L"DeclareHeaderStrip", L"PNG");
     panel.SetBackgroundPicture(strip);
     panel.SetBackgroundOptions(TQuorPicOptions{TQuorPicOption::poStretch});
+}
+
+void StyleHeaderStrip(TQuorPanel& panel, Color color) {
+    panel.SetAlign(Align::Top);
+    panel.SetHeight(40);
+    StyleButtonStrip(panel, color);
 }
 
 void StyleGridPanel(TQuorPanel& panel) {
@@ -58,16 +62,18 @@ void LoadIconPicture(Image& image, const wchar_t* resource, const RECT& bounds) 
     image.SetVisible(false);
 }
 
-void StyleHeaderButton(TVELSpeedButton& button) {
+void StyleFilingButton(TVELSpeedButton& button, const Font& font) {
     button.SetCursor(IDC_HAND);
     button.SetColor(colors::White);
     button.SetColorWhenDown(0xECECEC);
     button.SetHotTrackColor(0xF8F9F8);
     button.SetLightColor(kButtonLineColor);
     button.SetShadowColor(kButtonLineColor);
-    button.SetFont(PageFont(L"宋体", 12));
+    button.SetFont(font);
     button.SetParentFont(false);
 }
+
+void StyleHeaderButton(TVELSpeedButton& button) { StyleFilingButton(button, PageFont(L"宋体", 12)); }
 
 void StyleReportGrid(VirtualTree& grid) {
     grid.SetDefaultNodeHeight(36);

@@ -16,6 +16,8 @@ void StyleBodyPanel(TQuorPanel& panel);
 // The strip over the grid: 40 pixels high in `color` under the stretched
 // header picture.
 void StyleHeaderStrip(TQuorPanel& panel, Color color);
+// The light strip buttons stand on: `color` under the stretched picture.
+void StyleButtonStrip(TQuorPanel& panel, Color color = 0xF9F9F9);
 // The panel that frames the grid with one line.
 void StyleGridPanel(TQuorPanel& panel);
 // A hidden picture of the module's resources at those bounds: the grid
@@ -25,7 +27,11 @@ void LoadIconPicture(Image& image, const wchar_t* resource, const RECT& bounds);
 // A face at a height in pixels.
 Font PageFont(const wchar_t* name, int pixels, Color color = colors::Black);
 
-// A button of the header strip: hand cursor, white, grey edges, "宋体" 12.
+// An action button of the filing pages and dialogs: white with a light grey
+// line, a lighter face under the pointer, a darker one pressed, the hand
+// cursor, and the screen's font.
+void StyleFilingButton(TVELSpeedButton& button, const Font& font);
+// A button of the header strip: as above in "宋体" 12.
 void StyleHeaderButton(TVELSpeedButton& button);
 
 // The report grid: no border, rows and header 36 pixels high, "微软雅黑" 13

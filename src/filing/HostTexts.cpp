@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "contracts/ComPtr.h"
+#include "frame/DateText.h"
 #include "frame/ServiceAccess.h"
 
 namespace {
@@ -11,16 +12,6 @@ SYSTEMTIME ToSystemTime(DATE date) {
     SYSTEMTIME time{};
     VariantTimeToSystemTime(date, &time);
     return time;
-}
-
-DATE FromDay(int year, int month, int day) {
-    SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(year);
-    time.wMonth = static_cast<WORD>(month);
-    time.wDay = static_cast<WORD>(day);
-    DATE date = 0;
-    SystemTimeToVariantTime(&time, &date);
-    return date;
 }
 
 std::wstring AnnualKindCode() {
@@ -63,8 +54,6 @@ std::pair<std::wstring, std::wstring> DeclarePeriodTexts(IKESTRALODeclareInfo& i
     if (first == 0) return {};
     const SYSTEMTIME day = ToSystemTime(first);
     if (ReadText(info, &IKESTRALODeclareInfo::GetKindCode) == AnnualKindCode())
-        return {DayText(FromDay(day.wYear - 1, 1, 1)), DayText(FromDay(day.wYear - 1, 12, 31))};
-    const int nextMonth = day.wMonth == 12 ? 1 : day.wMonth + 1;
-    const int nextYear = day.wMonth == 12 ? day.wYear + 1 : day.wYear;
-    return {DayText(FromDay(day.wYear, 1, 1)), DayText(FromDay(nextYear, nextMonth, 1) - 1)};
+        return {DayText(DayDate(day.wYear - 1, 1, 1)), DayText(DayDate(day.wYear - 1, 12, 31))};
+    return {DayText(DayDate(day.wYear, 1, 1)), DayText(LastDayOfMonth(first))};
 }

@@ -271,3 +271,29 @@ DATE StrToDateTimeDefEx(const std::wstring& text, DATE fallback) {
     if (TryStrToDateTime(CleanDateText(text), ModuleFormatSettings(), value)) return value;
     return fallback;
 }
+
+DATE DayDate(int year, int month, int day) {
+    SYSTEMTIME time{};
+    time.wYear = static_cast<WORD>(year);
+    time.wMonth = static_cast<WORD>(month);
+    time.wDay = static_cast<WORD>(day);
+    DATE date = 0;
+    if (!SystemTimeToVariantTime(&time, &date)) return 0;
+    // The conversion rolls 29 February of a common year into March.
+    SYSTEMTIME back{};
+    if (!VariantTimeToSystemTime(date, &back) || back.wMonth != time.wMonth || back.wDay != time.wDay) return 0;
+    return date;
+}
+
+DATE FirstDayOfMonth(DATE day) {
+    SYSTEMTIME time{};
+    VariantTimeToSystemTime(day, &time);
+    return DayDate(time.wYear, time.wMonth, 1);
+}
+
+DATE LastDayOfMonth(DATE day) {
+    SYSTEMTIME time{};
+    VariantTimeToSystemTime(day, &time);
+    const bool december = time.wMonth == 12;
+    return DayDate(time.wYear + (december ? 1 : 0), december ? 1 : time.wMonth + 1, 1) - 1;
+}

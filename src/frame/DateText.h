@@ -37,3 +37,10 @@ std::wstring CleanDateText(const std::wstring& text);
 DATE StrToDateTimeEx(const std::wstring& text);
 // Same road without the locale retry and the log: `fallback` when nothing fits.
 DATE StrToDateTimeDefEx(const std::wstring& text, DATE fallback);
+
+// The day of that year, month and day of the month (no time of day); 0 for
+// a day the calendar doesn't have.
+DATE DayDate(int year, int month, int day);
+// The first and the last day of the month that `day` falls in.
+DATE FirstDayOfMonth(DATE day);
+DATE LastDayOfMonth(DATE day);

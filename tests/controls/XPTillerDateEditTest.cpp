@@ -108,3 +108,25 @@ TEST(XPTillerDateEdit, TheButtonDropsTheCalendarAndAPickedDayBecomesTheText) {
     EXPECT_EQ(edit->Text(), L"2024-03-05");
     EXPECT_EQ(drops, 2);
 }
+
+TEST(XPTillerDateEdit, AMaskThatSavesNoLiteralsShowsThemBetweenTheDigits) {
+    const std::wstring dashes = L"!0000-00-00;0;_";
+    EXPECT_EQ(MaskedText(L"20240210", dashes), L"2024-02-10");
+    EXPECT_EQ(UnmaskedText(L"2024-02-10", dashes), L"20240210");
+    EXPECT_EQ(UnmaskedText(L"20240210", dashes), L"20240210") << "typed without the literals";
+    EXPECT_EQ(MaskedText(L"", dashes), L"");
+    // A mask that saves its literals, or none, leaves the text alone.
+    EXPECT_EQ(MaskedText(L"20240210", L"!0000-00-00;1;_"), L"20240210");
+    EXPECT_EQ(UnmaskedText(L"2024-02-10", L""), L"2024-02-10");
+
+    Stage stage;
+    auto* edit = stage.Add<TXPTillerDateEdit>(10, 10, 120, 25);
+    edit->SetEditMask(dashes);
+    edit->SetDateFormat(L"yyyymmdd");
+    stage.Show();
+    edit->SetDate(Day(2024, 2, 10));
+    EXPECT_EQ(edit->Text(), L"2024-02-10");
+    EXPECT_EQ(edit->Date(), Day(2024, 2, 10));
+    edit->SetText(L"20240305");
+    EXPECT_EQ(edit->Date(), Day(2024, 3, 5));
+}

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "host/configtool/ConfigWriter.h"
 #include "servicelib/SampleFile.h"
 #include "support/TestSupport.h"
 
@@ -34,12 +35,15 @@ HANDLE Inheritable(const std::wstring& path) {
 
 // Runs StandInHost.exe over the built module and the service library beside
 // it; its output goes through files, which a Wine program writes reliably.
-HostRun RunHost(const std::wstring& dataFile, const TempDir& scratch) {
+// `more`: further arguments; `subApp`: the sub-application folder, without
+// its trailing backslash (which would escape the closing quote), the build's
+// folder when empty.
+HostRun RunHost(const std::wstring& dataFile, const TempDir& scratch, const std::wstring& more = L"",
+                std::wstring subApp = L"") {
     const std::wstring bin = BinDir();
-    // Without its trailing backslash, which would escape the closing quote.
-    const std::wstring folder = bin.substr(0, bin.size() - 1);
+    const std::wstring folder = subApp.empty() ? bin.substr(0, bin.size() - 1) : subApp;
     std::wstring command = L"\"" + bin + L"StandInHost.exe\" --module \"" + bin + L"vxKESTRALOView.dll\" --subapp \"" +
-                           folder + L"\" --data \"" + dataFile + L"\"";
+                           folder + L"\" --data \"" + dataFile + L"\" " + more;
     HANDLE out = Inheritable(scratch.Path() + L"out.txt");
     HANDLE err = Inheritable(scratch.Path() + L"err.txt");
     STARTUPINFOW start{};
@@ -104,4 +108,35 @@ TEST(HostApp, ASampleThatLoadsLetsTheModuleRun) {
     EXPECT_EQ(run.exitCode, 0u) << run.err;
     EXPECT_NE(run.out.find("ShowFrmView: TRUE"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
+}
+
+TEST(HostApp, APressThatOpensADialogHasItPhotographedAndClosed) {
+    // The payment history page starts on this month's payments: one of the
+    // sample's is made this month.
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char today[16] = {};
+    wsprintfA(today, "%04u-%02u-10", now.wYear, now.wMonth);
+    TempDir scratch;
+    const std::wstring sample = scratch.Path() + L"Paid.txt";
+    WriteBytes(sample, WithFault(SampleBytes(), "2024-04-15\t2024-03-10", std::string("2024-04-15\t") + today));
+    const std::wstring picture = scratch.Path() + L"detail.png";
+    // A sub-application the module starts in: the service library and its
+    // configuration.
+    const std::wstring subApp = scratch.Path() + L"93";
+    CreateDirectoryW(subApp.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW((BinDir() + L"ServiceLibrary.dll").c_str(), (subApp + L"\\ServiceLibrary.dll").c_str(),
+                          FALSE));
+    WriteBytes(subApp + L"\\ServiceConfig.app",
+               EncipherServiceConfig("[Services]\r\nGlobalAccess=1\r\n", BuildConfigKey()));
+    // The page's first row, then "查看明细" as escapes.
+    const HostRun run = RunHost(sample, scratch,
+                                L"--page ShowKESTRALOTaxQuery --click 200,215 --press "
+                                L"\\u67e5\\u770b\\u660e\\u7ec6 --dialog-screenshot \"" + picture + L"\"",
+                                subApp);
+    EXPECT_EQ(run.exitCode, 0u) << run.err;
+    EXPECT_NE(run.out.find("clicked: yes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("button pressed: yes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("dialog screenshot: " + Utf8(picture)), std::string::npos) << run.out;
+    EXPECT_EQ(FileBytes(picture).substr(1, 3), "PNG");
 }

@@ -97,3 +97,16 @@ TEST(DateText, TwoDigitYearsFallInTheFiftyYearsAroundThisOne) {
     const int beforeWindow = threshold - 1 + 100;  // one before the window wraps into the next century
     EXPECT_NEAR(StrToDateTimeEx(std::to_wstring(beforeWindow % 100) + L"-1-1"), Date(beforeWindow, 1, 1), 1e-7);
 }
+
+TEST(DateText, AMonthRunsFromItsFirstDayToItsLast) {
+    const struct {
+        int year, month, lastDay;
+    } months[] = {{2024, 2, 29}, {2023, 2, 28}, {2024, 4, 30}, {2024, 12, 31}, {2025, 1, 31}};
+    for (const auto& m : months) {
+        const DATE inside = Date(m.year, m.month, 15) + 0.75;
+        EXPECT_EQ(FirstDayOfMonth(inside), Date(m.year, m.month, 1)) << m.year << "-" << m.month;
+        EXPECT_EQ(LastDayOfMonth(inside), Date(m.year, m.month, m.lastDay)) << m.year << "-" << m.month;
+    }
+    EXPECT_EQ(DayDate(2024, 3, 10), Date(2024, 3, 10));
+    EXPECT_EQ(DayDate(2023, 2, 29), 0) << "no such day";
+}

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ServicesFixture.h"
+#include "common/PageStage.h"
 #include "contracts/ModuleExports.h"
 #include "controls/ButtonStage.h"
 #include "entry/KESTRALOView.h"
@@ -53,19 +53,8 @@ inline ShownErrList ReadErrList(Tfrm_KESTSBErrList& dialog) {
     return shown;
 }
 
-class ListPageStage : public InMainFrame<WithServices> {
+class ListPageStage : public PageStage {
 protected:
-    void SetUp() override {
-        InMainFrame<WithServices>::SetUp();
-        services.Reset();
-        StandIn_SetShowProc(ShowAsTopLevel);
-        shownPage = nullptr;
-    }
-    void TearDown() override {
-        services.FailOn(L"");
-        InMainFrame<WithServices>::TearDown();
-    }
-
     // The host shows the page and its first show runs to the end of the
     // check of the year's data.
     Tfrm_KESTRALOView& OpenPage() {
@@ -85,19 +74,6 @@ protected:
     }
     std::size_t Ended(const std::wstring& routine) const {
         return WithPrefix(services.Trace(), L"TraceLeave\t" + routine + L"\t").size();
-    }
-    // The message service's records of one kind ("ShowMsg", "ConfirmMsg"),
-    // without the kind.
-    std::vector<std::wstring> Told(const std::wstring& kind) const {
-        std::vector<std::wstring> found;
-        for (const std::wstring& call : WithPrefix(services.Calls(), kind + L"\t"))
-            found.push_back(call.substr(kind.size() + 1));
-        return found;
-    }
-    std::vector<std::wstring> Messages() const {
-        std::vector<std::wstring> texts;
-        for (const std::wstring& shown : Told(L"ShowMsg")) texts.push_back(shown.substr(0, shown.rfind(L'\t')));
-        return texts;
     }
     std::vector<std::wstring> Questions() const {
         std::vector<std::wstring> texts;
@@ -127,15 +103,5 @@ protected:
     static void Click(WinControl& control) {
         button_stage::ClickOn(control);
         PumpMessages();
-    }
-
-    static inline ModulePageForm* shownPage = nullptr;
-
-private:
-    static BOOL __stdcall ShowAsTopLevel(LONG_PTR, ModulePageForm* form, const char*) {
-        shownPage = form;
-        SetWindowPos(form->window, HWND_TOP, 0, 0, 1000, 640, SWP_NOACTIVATE);
-        ShowWindow(form->window, SW_SHOW);
-        return TRUE;
     }
 };

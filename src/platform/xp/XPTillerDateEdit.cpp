@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include <cwchar>
 #include <cwctype>
+#include <vector>
 
 #include "platform/ModuleWindow.h"
 #include "platform/SystemControl.h"
@@ -88,6 +90,64 @@ bool ParseDateText(const std::wstring& text, const std::wstring& format, DATE& d
     if (!VariantTimeToSystemTime(value, &back) || back.wMonth != time.wMonth || back.wDay != time.wDay) return false;
     day = value;
     return true;
+}
+
+namespace {
+
+// The characters of a mask's first section that stand for typed ones; every
+// other character is a literal ("\\" makes the next one a literal too).
+bool IsMaskPlace(wchar_t c) { return std::wcschr(L"LlAaCc09#", c) != nullptr; }
+
+struct MaskShape {
+    std::wstring pattern;  // the first section without its leading "!"
+    bool literalsSaved = true;
+};
+
+MaskShape ShapeOf(const std::wstring& mask) {
+    MaskShape shape;
+    const std::size_t first = mask.find(L';');
+    shape.pattern = mask.substr(0, first);
+    if (!shape.pattern.empty() && shape.pattern[0] == L'!') shape.pattern.erase(0, 1);
+    if (first != std::wstring::npos) shape.literalsSaved = mask.compare(first + 1, 1, L"0") != 0;
+    return shape;
+}
+
+// Each place of the pattern: its literal, or 0 for a typed character.
+std::vector<wchar_t> Places(const std::wstring& pattern) {
+    std::vector<wchar_t> places;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == L'\\' && i + 1 < pattern.size())
+            places.push_back(pattern[++i]);
+        else if (pattern[i] == L'<' || pattern[i] == L'>')
+            continue;
+        else
+            places.push_back(IsMaskPlace(pattern[i]) ? 0 : pattern[i]);
+    }
+    return places;
+}
+
+}  // namespace
+
+std::wstring MaskedText(const std::wstring& text, const std::wstring& mask) {
+    const MaskShape shape = ShapeOf(mask);
+    if (shape.literalsSaved || text.empty()) return text;
+    std::wstring shown;
+    std::size_t next = 0;
+    for (wchar_t literal : Places(shape.pattern)) {
+        if (next >= text.size()) break;
+        shown += literal ? literal : text[next++];
+    }
+    return shown + text.substr(next);
+}
+
+std::wstring UnmaskedText(const std::wstring& shown, const std::wstring& mask) {
+    const MaskShape shape = ShapeOf(mask);
+    if (shape.literalsSaved) return shown;
+    const std::vector<wchar_t> places = Places(shape.pattern);
+    std::wstring text;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (i >= places.size() || !places[i] || shown[i] != places[i]) text += shown[i];
+    return text;
 }
 
 // ---- the calendar under the box ------------------------------------------------------------
@@ -213,10 +273,10 @@ void TXPTillerDateEdit::BeforeDestruction() {
 
 DATE TXPTillerDateEdit::Date() const {
     DATE day = 0;
-    return ParseDateText(Text(), dateFormat_, day) ? day : 0;
+    return ParseDateText(UnmaskedText(Text(), editMask_), dateFormat_, day) ? day : 0;
 }
 
-void TXPTillerDateEdit::SetDate(DATE day) { SetText(FormatDateText(day, dateFormat_)); }
+void TXPTillerDateEdit::SetDate(DATE day) { SetText(MaskedText(FormatDateText(day, dateFormat_), editMask_)); }
 
 bool TXPTillerDateEdit::DroppedDown() const { return popup_ && popup_->HandleAllocated() && popup_->Visible(); }
 

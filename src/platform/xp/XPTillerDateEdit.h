@@ -5,9 +5,12 @@
 // in DateFormat; a text typed stays as typed.
 //
 // Date() reads the text through DateFormat (0 when it is empty or no date);
-// SetDate writes it (0 empties it). The edit mask, the calendar's month
-// format and the today caption are stored for the screens that set them; the
-// calendar itself shows the system's captions.
+// SetDate writes it (0 empties it). An edit mask whose literals are not
+// saved ("!0000-00-00;0;_") shows its literals between the date's digits:
+// SetDate and a picked day write "2024-02-10" for the format "yyyymmdd",
+// and Date() reads the text with or without them. Beyond that the mask is
+// stored only, as are the calendar's month format and the today caption;
+// the calendar itself shows the system's captions.
 //
 // Events: OnDropDown fires whenever the calendar is about to open (a click
 // on the button, Alt+Down or F4, or DropDown by code), before the calendar
@@ -29,6 +32,12 @@ class DateCalendarPopup;
 // not a real day in the format.
 std::wstring FormatDateText(DATE day, const std::wstring& format);
 bool ParseDateText(const std::wstring& text, const std::wstring& format, DATE& day);
+
+// The text as an edit mask shows it, and the text the mask stands for. Only
+// a mask whose literals are not saved changes anything: its literals go
+// between the text's characters, and come out again where they stand.
+std::wstring MaskedText(const std::wstring& text, const std::wstring& mask);
+std::wstring UnmaskedText(const std::wstring& shown, const std::wstring& mask);
 
 class TXPTillerDateEdit : public TXPTilerEditEx {
 public:
