@@ -203,7 +203,10 @@ inline constexpr FieldInfo kGRSDInfoFields[] = {
 // One month's row of a record: the normal wage row of its income month or that
 // month's annual bonus row (told apart by IItemCodeList). A sheet's total row is
 // a detail row with an empty row code; its own fields (the table below) and its
-// sub-records' fields are the sums the sheets write. Assign copies the
+// sub-records' fields are the sums the sheets write. The amounts the host
+// derives on a month row (SRE_CJ and the like) it keeps on a total row that a
+// detail row list holds, at the sums of the list's rows with a row code, as
+// those are edited; SL and SSKCS aren't added up. Assign copies the
 // sub-records and insurance summaries too, so a work copy is independent.
 struct IKESTRALOTaxDetailItem : IFieldRecord {
     virtual HRESULT __stdcall GetRowIncomeMonth(BSTR* month) = 0;

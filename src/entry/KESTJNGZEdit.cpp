@@ -30,14 +30,6 @@ constexpr Amount kAmounts[] = {&ISDQRSInfo::GetJNSDJNZF, &ISDQRSInfo::GetJNSDJWZ
 static_assert(std::size(kAmounts) ==
               Tfrm_KESTJNGZEdit::colAbroadPaidAbroad - Tfrm_KESTJNGZEdit::colChinaPaidInChina + 1);
 
-// Every settlement field but the month's total wage income.
-std::set<std::wstring> SettlementFieldsButTotalIncome() {
-    std::set<std::wstring> fields;
-    for (const FieldInfo& field : kGRSDInfoFields)
-        if (std::wstring(field.key) != kTotalIncomeKey) fields.insert(field.key);
-    return fields;
-}
-
 }  // namespace
 
 void Tfrm_KESTJNGZEdit::InitDetailColumns() {
@@ -46,11 +38,8 @@ void Tfrm_KESTJNGZEdit::InitDetailColumns() {
 }
 
 void Tfrm_KESTJNGZEdit::SumDetailMXInfoData() {
+    // The total row's total wage income is the host's, as a month's is.
     SumSubRecordData(RowPart::WageIncome, {}, kTraceName);
-    // The total row's total wage income is the sum of the months', as its
-    // neighbours' are: the host computes it only on rows of a month.
-    static const std::set<std::wstring> others = SettlementFieldsButTotalIncome();
-    SumSubRecordData(RowPart::Settlement, others, kTraceName);
 }
 
 void Tfrm_KESTJNGZEdit::GetCellText(VirtualTree&, TreeNode* node, int column, TextType, std::wstring& text) {

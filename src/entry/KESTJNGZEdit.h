@@ -6,9 +6,10 @@
 // row.
 //
 // Made with Tfrm_DetailEdit::Create<Tfrm_KESTJNGZEdit>(panel, record, tag,
-// onDataChanged, mode[, services]). Amounts show two decimals; the month's
-// total wage income is the host's and read only. A month reads as a block:
-// its normal wage row carries the month's name, its bonus row only the item.
+// onDataChanged, mode[, services]). Amounts show two decimals; the total wage
+// income, a month's and the total row's alike, is the host's and read only. A
+// month reads as a block: its normal wage row carries the month's name, its
+// bonus row only the item.
 #include "grid/DetailEdit.h"
 
 class Tfrm_KESTJNGZEdit : public Tfrm_DetailEdit {

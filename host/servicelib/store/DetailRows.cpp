@@ -87,17 +87,25 @@ CY __stdcall DetailRow::GetRowAmount() {
     });
 }
 
-HRESULT __stdcall DetailRow::GetGZTSInfo(IGZTSInfo** info) { return Hand(L"GetGZTSInfo", info, gzts_.Get()); }
-
-HRESULT __stdcall DetailRow::GetSDQRSInfo(ISDQRSInfo** info) { return Hand(L"GetSDQRSInfo", info, sdqrs_.Get()); }
-
-HRESULT __stdcall DetailRow::GetMSSDInfo(IMSSDInfo** info) { return Hand(L"GetMSSDInfo", info, mssd_.Get()); }
-
-HRESULT __stdcall DetailRow::GetSQKCItemInfo(ISQKCItemInfo** info) {
-    return Hand(L"GetSQKCItemInfo", info, sqkc_.Get());
+void DetailRow::RefreshTotals() {
+    Guarded([&] {
+        if (!RowCode().empty()) return;
+        const std::shared_ptr<const DetailRows* const> list = holder_.lock();
+        if (list && (*list)->Holds(*this)) ComputeTotalRow(*this, (*list)->Items());
+    });
 }
 
-HRESULT __stdcall DetailRow::GetGRSDInfo(IGRSDInfo** info) { return Hand(L"GetGRSDInfo", info, grsd_.Get()); }
+HRESULT __stdcall DetailRow::GetGZTSInfo(IGZTSInfo** info) { return Hand(L"GetGZTSInfo", info, Summed(gzts_)); }
+
+HRESULT __stdcall DetailRow::GetSDQRSInfo(ISDQRSInfo** info) { return Hand(L"GetSDQRSInfo", info, Summed(sdqrs_)); }
+
+HRESULT __stdcall DetailRow::GetMSSDInfo(IMSSDInfo** info) { return Hand(L"GetMSSDInfo", info, Summed(mssd_)); }
+
+HRESULT __stdcall DetailRow::GetSQKCItemInfo(ISQKCItemInfo** info) {
+    return Hand(L"GetSQKCItemInfo", info, Summed(sqkc_));
+}
+
+HRESULT __stdcall DetailRow::GetGRSDInfo(IGRSDInfo** info) { return Hand(L"GetGRSDInfo", info, Summed(grsd_)); }
 
 HRESULT __stdcall DetailRow::SetBonusMonth(const wchar_t* month) {
     if (MadeToFail(L"IKESTRALOTaxDetailItem", L"SetBonusMonth")) return E_FAIL;
@@ -205,6 +213,13 @@ RowIdentity IdentityOf(IKESTRALOTaxDetailItem* row) {
     return identity;
 }
 
+HRESULT __stdcall DetailRows::AddItem(IBusinessObject* item) {
+    const HRESULT added = ItemList::AddItem(item);
+    if (added == S_OK)
+        if (DetailRow* own = StandInObjectOf<DetailRow>(item)) own->SetHoldingList(self_);
+    return added;
+}
+
 HRESULT __stdcall DetailRows::FindDetailItem(const wchar_t* incomeMonth, const wchar_t* rowCode,
                                              IKESTRALOTaxDetailItem** row) {
     ClearOut(row);
@@ -220,6 +235,12 @@ IKESTRALOTaxDetailItem* DetailRows::Find(const std::wstring& month, const std::w
         if (identity.month == month && identity.code == code) return item.Get();
     }
     return nullptr;
+}
+
+bool DetailRows::Holds(const DetailRow& row) const {
+    for (const ComPtr<IKESTRALOTaxDetailItem>& item : items_)
+        if (StandInObjectOf<DetailRow>(item.Get()) == &row) return true;
+    return false;
 }
 
 }  // namespace standin

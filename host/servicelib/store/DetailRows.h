@@ -9,6 +9,12 @@
 // of the stand-in to another copies all of that into the row's own
 // sub-records, with copies of the summaries, so a work copy is independent
 // and a sub-record once handed out stays the row's.
+//
+// A total row (a row without a row code) that a list of rows holds carries
+// the sums of the amounts the stand-in derives on the list's other rows
+// (ComputeTotalRow): they are made again whenever one of its sub-records is
+// handed out, so they follow every edit accepted into those rows.
+#include <memory>
 #include <string>
 
 #include "contracts/AnnualTax.h"
@@ -18,6 +24,8 @@
 #include "host/servicelib/store/SubRecords.h"
 
 namespace standin {
+
+class DetailRows;
 
 class DetailRow final : public FieldRecord<IKESTRALOTaxDetailItem, IFieldRecord, IBusinessObject> {
 public:
@@ -75,11 +83,22 @@ public:
     void ReplaceWith(const DetailRow& source) {
         if (&source != this) CopyFrom(source);
     }
+    // The list that took this row in last; its sums are the row's while the
+    // row has no row code and the list still holds it.
+    void SetHoldingList(std::weak_ptr<const DetailRows* const> list) { holder_ = std::move(list); }
 
 protected:
     void CopyFrom(const FieldHolder& source) override;
 
 private:
+    // A total row's sums, made again before a sub-record is handed out.
+    void RefreshTotals();
+    template <class Part>
+    Part* Summed(const ComPtr<Part>& part) {
+        RefreshTotals();
+        return part.Get();
+    }
+
     ComPtr<GZTSInfo> gzts_;
     ComPtr<SDQRSInfo> sdqrs_;
     ComPtr<MSSDInfo> mssd_;
@@ -90,6 +109,7 @@ private:
     std::wstring recordKey_;
     ComPtr<ISYJKBXSummaryItem> health_;
     ComPtr<ISYYLBXSummaryItem> pension_;
+    std::weak_ptr<const DetailRows* const> holder_;
 };
 
 // The income month and row code of any row, ours or the module's.
@@ -101,11 +121,20 @@ RowIdentity IdentityOf(IKESTRALOTaxDetailItem* row);
 
 class DetailRows final : public ItemList<IKESTRALOTaxDetailItems, IKESTRALOTaxDetailItem> {
 public:
+    // A row of the stand-in taken in learns of the list, for the sums a total
+    // row carries.
+    HRESULT __stdcall AddItem(IBusinessObject* item) override;
     HRESULT __stdcall FindDetailItem(const wchar_t* incomeMonth, const wchar_t* rowCode,
                                      IKESTRALOTaxDetailItem** row) override;
 
     // The first row of that month and code, nothing when none.
     IKESTRALOTaxDetailItem* Find(const std::wstring& month, const std::wstring& code) const;
+    bool Holds(const DetailRow& row) const;
+
+private:
+    // What the rows taken in keep of the list: gone with the list, so a row
+    // that outlives it reads no list.
+    std::shared_ptr<const DetailRows* const> self_ = std::make_shared<const DetailRows* const>(this);
 };
 
 }  // namespace standin

@@ -151,6 +151,20 @@ const Inputs kMoneyInputs[] = {
     {&DetailRow::Settlement, {L"GZFDSE", L"GZFDBL", L"SJJZE", L"ZYKCJZE", L"WDKJZE", L"YKJSE", L"YZJSE"}},
 };
 
+// The amounts derived on a month row that a total row adds up: the rate and
+// the quick deduction (SL, SSKCS) don't add up.
+struct Derived {
+    Fields& (DetailRow::*part)();
+    std::vector<const wchar_t*> keys;
+};
+const Derived kDerivedTotals[] = {
+    {&DetailRow::WorkPeriod, {L"JNGZTS", L"JWGZTS"}},
+    {&DetailRow::Wages, {L"JNSD", L"JWSD"}},
+    {&DetailRow::Exempt, {L"MSSD"}},
+    {&DetailRow::Deductions, {L"SQKCXMHJ"}},
+    {&DetailRow::Settlement, {L"SRE_CJ", L"SRE", L"FYKCBZ", L"ZYKCJZE", L"YNSSDE", L"YNSE", L"YBTSE"}},
+};
+
 std::wstring CaptionOf(const Fields& fields, const wchar_t* key) {
     const int index = fields.IndexOf(key);
     return index < 0 ? std::wstring(key) : fields.Info(index).name;
@@ -231,6 +245,20 @@ void ComputeRow(DetailRow& row, const DetailRow* linked, const CodeTables& codes
     if (!IsBonusRow(row, codes)) ComputeWorkPeriod(row);
     ComputeSums(row);
     ComputeSettlement(row, linked, codes);
+}
+
+void ComputeTotalRow(DetailRow& total, const std::vector<ComPtr<IKESTRALOTaxDetailItem>>& rows) {
+    if (!total.RowCode().empty()) return;
+    std::vector<DetailRow*> months;
+    for (const ComPtr<IKESTRALOTaxDetailItem>& item : rows)
+        if (DetailRow* row = StandInObjectOf<DetailRow>(item.Get()); row && row != &total && !row->RowCode().empty())
+            months.push_back(row);
+    for (const Derived& derived : kDerivedTotals)
+        for (const wchar_t* key : derived.keys) {
+            Units sum = 0;
+            for (DetailRow* row : months) sum += Get((row->*derived.part)(), key);
+            Put((total.*derived.part)(), key, sum);
+        }
 }
 
 CY PensionMonthLimit(const DetailRow& row) {

@@ -35,6 +35,7 @@
 //   YBTSE = YNSE - YKJSE - YZJSE (below 0: a refund).
 //   GZFDBL (the ratio burden method) is kept as entered.
 #include <string>
+#include <vector>
 
 #include "host/servicelib/store/DetailRows.h"
 
@@ -68,6 +69,13 @@ RowCheck RowWarning(const DetailRow& row, const DetailRow* stored, const CodeTab
 // Recomputes the derived fields of a row with a row code (a total row is left
 // alone). `linked`: for an annual bonus row, the normal wage row of its month.
 void ComputeRow(DetailRow& row, const DetailRow* linked, const CodeTables& codes);
+
+// A total row (no row code) among `rows`: each amount derived above (JNGZTS,
+// JWGZTS, JNSD, JWSD, MSSD, SQKCXMHJ, SRE_CJ, SRE, FYKCBZ, ZYKCJZE, YNSSDE,
+// YNSE, YBTSE) becomes the sum of the other rows' with a row code, bonus rows
+// included; SL and SSKCS, which don't add up, and the amounts the user enters
+// are left alone.
+void ComputeTotalRow(DetailRow& total, const std::vector<ComPtr<IKESTRALOTaxDetailItem>>& rows);
 
 // The monthly limit of the tax-deferred pension deduction: 6% of the month's
 // wage income, at most 1000.00.
