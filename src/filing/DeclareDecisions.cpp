@@ -82,25 +82,12 @@ DATE FromDay(int year, int month, int day) {
     return date;
 }
 
-std::wstring DayText(DATE date) {
-    const SYSTEMTIME t = ToSystemTime(date);
-    wchar_t text[16];
-    std::swprintf(text, 16, L"%04u-%02u-%02u", t.wYear, t.wMonth, t.wDay);
-    return text;
-}
-
 std::wstring TimeText(DATE date) {
     const SYSTEMTIME t = ToSystemTime(date);
     wchar_t text[32];
     std::swprintf(text, 32, L"%04u-%02u-%02u %02u:%02u:%02u", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
                   t.wSecond);
     return text;
-}
-
-std::wstring MoneyText(CY amount) {
-    BSTR text = nullptr;
-    BaseFuncs()->FormatMoney(amount, 2, &text);
-    return TakeBstr(text);
 }
 
 std::wstring AnnualKindCode() {

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "filing/KESTRALODeclareView.h"
+#include "filing/KESTRALOTaxPayMainView.h"
 #include "filing/MainView.h"
 #include "platform/Application.h"
 #include "ui/MainThreadForms.h"
@@ -23,6 +24,13 @@ BOOL __stdcall ShowKESTRALODeclare(HWND appHandle, LONG_PTR hostValue, char** pa
     options.silentHandOver = true;
     return RunPageExport(L"ShowKESTRALODeclare", appHandle, hostValue, paramText, options,
                          []() -> Tfrm_Custom* { return NewForm<TfrmKESTRALODeclare>(&App()); });
+}
+
+BOOL __stdcall ShowKESTRALOTaxPay(HWND appHandle, LONG_PTR hostValue, char** paramText) {
+    PageExportOptions options;
+    options.silentHandOver = true;
+    return RunPageExport(L"ShowKESTRALOTaxPay", appHandle, hostValue, paramText, options,
+                         []() -> Tfrm_Custom* { return NewForm<TfrmKETSRALOTaxPayMain>(&App()); });
 }
 
 }  // extern "C"

@@ -14,3 +14,18 @@ std::wstring PeriodDisplayText(const std::wstring& period) {
     BaseFuncs()->FormatPeriod(period.c_str(), L"yyyy年MM月", &text);
     return TakeBstr(text);
 }
+
+std::wstring DayText(DATE date) {
+    if (date == 0) return {};
+    SYSTEMTIME t{};
+    VariantTimeToSystemTime(date, &t);
+    wchar_t text[16];
+    wsprintfW(text, L"%04u-%02u-%02u", t.wYear, t.wMonth, t.wDay);
+    return text;
+}
+
+std::wstring MoneyText(CY amount) {
+    BSTR text = nullptr;
+    BaseFuncs()->FormatMoney(amount, 2, &text);
+    return TakeBstr(text);
+}

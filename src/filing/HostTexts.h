@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "contracts/ComPtr.h"
+
 // The text, and the BSTR freed.
 std::wstring TakeBstr(BSTR text);
 
@@ -23,3 +25,29 @@ std::wstring ReadText(I& object, HRESULT (__stdcall I::*getter)(BSTR*)) {
 // "yyyymm" as "yyyy年MM月", by the host's base functions; empty for a text
 // that is no period. Raises when the base functions can't be had.
 std::wstring PeriodDisplayText(const std::wstring& period);
+
+// A day as "yyyy-MM-dd"; empty for no date (0).
+std::wstring DayText(DATE date);
+// An amount with 2 decimals by the host's base functions ("8420.00"). Raises
+// when the base functions can't be had.
+std::wstring MoneyText(CY amount);
+
+// Calls a host operation with an in/out list: the caller's own list goes in,
+// and a list the host hands back in its place (with a reference of its own)
+// replaces it; a host that hands back nothing leaves the caller's list.
+template <class I, class Call>
+int CallWithOwnList(ComPtr<I>& list, Call call) {
+    I* given = list.Get();
+    I* slot = given;
+    const int answer = call(&slot);
+    if (slot && slot != given) list = ComPtr<I>::Attach(slot);
+    return answer;
+}
+
+// The row as `I`; nothing when it is none.
+template <class I>
+ComPtr<I> RowAs(IUnknown* row) {
+    ComPtr<I> typed;
+    if (row) row->QueryInterface(__uuidof(I), typed.PutVoid());
+    return typed;
+}

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/ServicesFixture.h"
+#include "filing/SampleEdit.h"
 #include "entry/KESTSBErrList.h"
 #include "filing/KESTRALODeclareView.h"
 #include "filing/HostTexts.h"
@@ -43,32 +44,6 @@ BOOL __stdcall EmbedShownPage(LONG_PTR, ModulePageForm* form, const char*) {
 
 std::wstring Text(IKESTRALODeclareInfo* info, HRESULT (__stdcall IKESTRALODeclareInfo::*getter)(BSTR*)) {
     return ReadText(*info, getter);
-}
-
-// The sample employer with the rows of one section changed: `edit` gets each
-// row's fields (TAB-separated) and may change them.
-template <class Edit>
-std::string SampleWith(const std::string& section, Edit edit) {
-    std::istringstream in(LoadStringFromFile(BinDir() + L"SampleEmployer.txt"));
-    std::ostringstream out;
-    std::string line;
-    bool inSection = false;
-    bool header = false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line[0] == '[') {
-            inSection = line.rfind("[" + section + "]", 0) == 0;
-            header = true;
-        } else if (inSection && !line.empty() && line[0] != '#' && !std::exchange(header, false)) {
-            std::vector<std::string> fields;
-            std::istringstream row(line);
-            for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
-            edit(fields);
-            line.clear();
-            for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
-        }
-        out << line << "\n";
-    }
-    return out.str();
 }
 
 // Closes the check-results list as the clerk's "关闭" does, from a thread
