@@ -26,6 +26,8 @@ std::string SampleWith(const std::string& section, Edit edit) {
             std::vector<std::string> fields;
             std::istringstream row(line);
             for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
+            // A last field that is empty leaves no field to getline.
+            if (line.back() == '\t') fields.emplace_back();
             edit(fields);
             line.clear();
             for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
