@@ -3,7 +3,8 @@
 # host, which loads the module, starts it, asks the channel query, shows the
 # home page and takes a picture of it, unloads the module and prints what it
 # saw; then the same with the annual records list page and its check-results
-# list, and with the declaration page after a press on one of its buttons.
+# list, with the declaration page after a press on one of its buttons, and
+# with the tax payment page, its agreement chooser and its wait.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 "$root/scripts/setup.sh"
@@ -47,6 +48,25 @@ rm -f "$build/declare-page.png"
     --subapp "$(winpath "$demo")\\" --page ShowKESTRALODeclare --press '\u83b7\u53d6\u53cd\u9988' \
     --screenshot "$(winpath "$build")\\declare-page.png"
 if [ -f "$build/declare-page.png" ]; then echo "screenshot: $build/declare-page.png"; fi
+
+# The tax payment page on the sample period: the clerk ticks the period's
+# batch (its check box, in the page's first grid row), and the page shows the
+# amount. Then, after the same tick, "立即缴款": the agreement chooser comes up
+# with the agent's own agreement ticked, "确认扣款" is clicked (in the
+# chooser's bottom bar), and the wait for the bureau's feedback is
+# photographed at work (a sample whose wait lasts 4 seconds).
+rm -f "$build/pay-page.png" "$build/pay-choose.png" "$build/pay-wait.png"
+sed 's/^FeedbackTicks\t.*/FeedbackTicks\t4/' "$build/bin/SampleEmployer.txt" >"$build/demo/pay-sample.txt"
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\" --page ShowKESTRALOTaxPay --click 9,222 \
+    --screenshot "$(winpath "$build")\\pay-page.png"
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\" --data "$(winpath "$build/demo/pay-sample.txt")" --page ShowKESTRALOTaxPay \
+    --click 9,222 --press '\u7acb\u5373\u7f34\u6b3e' --dialog-screenshot "$(winpath "$build")\\pay-choose.png" \
+    --dialog-click 656,299 --next-dialog-screenshot "$(winpath "$build")\\pay-wait.png"
+for picture in pay-page pay-choose pay-wait; do
+    if [ -f "$build/$picture.png" ]; then echo "screenshot: $build/$picture.png"; fi
+done
 
 # The control gallery: every control of the module in its states.
 rm -f "$build/control-gallery.png"

@@ -1,9 +1,11 @@
 // StandInHost --module <dll> --subapp <folder> [--page <export>]
-// [--press <caption>] [--screenshot <png>] [--dialog-screenshot <png>]
-// [--data <sample file>]: loads the module into a host of our own, the way
-// the real host does, shows one of its pages (the home page unless told
-// another), presses a button of it when asked, and reports what the module
-// did. A sample employer that doesn't load stops the run before the module is
+// [--click <x,y>]... [--press <caption>] [--screenshot <png>]
+// [--dialog-screenshot <png> [--dialog-click <x,y> [--next-dialog-screenshot
+// <png>]]] [--data <sample file>]: loads the module into a host of our own,
+// the way the real host does, shows one of its pages (the home page unless
+// told another), clicks into it and presses a button of it when asked, and
+// reports what the module did. With a press, the dialog picture is of the
+// first dialog the press opens. A sample employer that doesn't load stops the run before the module is
 // loaded.
 #include <windows.h>
 #include <ole2.h>
@@ -12,6 +14,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/hostapp/HostRecords.h"
 #include "host/hostapp/MainFrame.h"
@@ -34,7 +37,18 @@ struct Arguments {
     std::wstring dialogScreenshot;  // empty: the page is shown once only
     std::wstring dataFile;      // empty: the service library's default sample
     std::wstring press;             // a button of the page pressed before the picture
+    std::vector<POINT> clicks;      // points of the page clicked before the press
+    std::optional<POINT> dialogClick;
+    std::wstring nextDialogScreenshot;
 };
+
+// "x,y" in decimal; nothing for anything else.
+std::optional<POINT> ParsePoint(const std::wstring& text) {
+    POINT point{};
+    wchar_t rest = 0;
+    if (std::swscanf(text.c_str(), L"%ld,%ld%lc", &point.x, &point.y, &rest) != 2) return std::nullopt;
+    return point;
+}
 
 // Wine hands a program's arguments over in ASCII only when no Linux locale
 // is installed, so a caption comes with "\uXXXX" for each other character.
@@ -69,7 +83,14 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
             parsed.dataFile = argv[i + 1];
         else if (name == L"--press")
             parsed.press = Unescaped(argv[i + 1]);
-        else
+        else if (name == L"--next-dialog-screenshot")
+            parsed.nextDialogScreenshot = argv[i + 1];
+        else if (name == L"--click" || name == L"--dialog-click") {
+            const std::optional<POINT> point = ParsePoint(argv[i + 1]);
+            if (!point) return std::nullopt;
+            if (name == L"--click") parsed.clicks.push_back(*point);
+            else parsed.dialogClick = point;
+        } else
             return std::nullopt;
     }
     if (argc % 2 == 0 || parsed.module.empty() || parsed.subAppFolder.empty()) return std::nullopt;
@@ -134,6 +155,9 @@ int Run(const Arguments& arguments) {
     options.pageExport = arguments.page;
     options.dialogScreenshotPath = arguments.dialogScreenshot;
     options.pressCaption = arguments.press;
+    options.clicks = arguments.clicks;
+    options.dialogClick = arguments.dialogClick;
+    options.nextDialogScreenshotPath = arguments.nextDialogScreenshot;
     const auto run = RunModule(arguments.module, frame, options, loadError);
     if (!run) {
         WriteText(STD_ERROR_HANDLE,
@@ -152,8 +176,10 @@ int wmain(int argc, wchar_t** argv) {
         const auto arguments = ParseArguments(argc, argv);
         if (!arguments) {
             WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>"
-                                        L" [--page <page export>] [--press <button caption, \\uXXXX for non-ASCII>]"
-                                        L" [--screenshot <png path>] [--dialog-screenshot <png path>]"
+                                        L" [--page <page export>] [--click <x,y>]..."
+                                        L" [--press <button caption, \\uXXXX for non-ASCII>]"
+                                        L" [--screenshot <png path>] [--dialog-screenshot <png path>"
+                                        L" [--dialog-click <x,y> [--next-dialog-screenshot <png path>]]]"
                                         L" [--data <sample file>]\n");
             return kBadArguments;
         }

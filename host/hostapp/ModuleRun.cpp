@@ -25,6 +25,9 @@ constexpr DWORD kAfterPressMilliseconds = 2300;
 // dialog stands (its shadow composed) before its picture is taken.
 constexpr DWORD kDialogWaitMilliseconds = 4000;
 constexpr DWORD kDialogSettleMilliseconds = 800;
+// A dialog that follows another (a wait with a bar, say) stands longer, so
+// that its picture shows it at work.
+constexpr DWORD kNextDialogSettleMilliseconds = 3500;
 // The drop shadow reaches this far past a dialog's edges.
 constexpr int kShadowMargin = 16;
 
@@ -103,6 +106,22 @@ bool PressButton(HWND frame, const std::wstring& caption) {
     return true;
 }
 
+// A left click posted to the deepest visible window under `point` (client
+// coordinates of `top`), in that window's own coordinates.
+void PostClickAt(HWND top, POINT point) {
+    HWND target = top;
+    for (;;) {
+        HWND child = ChildWindowFromPointEx(target, point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        if (!child || child == target) break;
+        MapWindowPoints(target, child, &point, 1);
+        target = child;
+    }
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    PostMessageW(target, WM_MOUSEMOVE, 0, at);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(target, WM_LBUTTONUP, 0, at);
+}
+
 void TakeScreenshot(HWND frame, const std::wstring& path, ModuleRunResult& result) {
     if (path.empty()) return;
     std::wstring error;
@@ -113,11 +132,14 @@ void TakeScreenshot(HWND frame, const std::wstring& path, ModuleRunResult& resul
 }
 
 // Photographs the first dialog of this process that shows while it waits,
-// and closes it as its close box would. It works from a thread timer, which
-// the dialog's own modal loop runs.
+// and closes it as its close box would, or clicks into it and photographs
+// the dialog that comes next. It works from a thread timer, which the
+// dialogs' own modal loops run; its clicks are posted, so that the timer
+// returns before they act.
 class DialogCamera {
 public:
-    DialogCamera(HWND frame, std::wstring path) : frame_(frame), path_(std::move(path)) {
+    DialogCamera(HWND frame, std::wstring path, std::optional<POINT> click = std::nullopt, std::wstring nextPath = {})
+        : frame_(frame), path_(std::move(path)), click_(click), nextPath_(std::move(nextPath)) {
         current_ = this;
         timer_ = SetTimer(nullptr, 0, 100, Tick);
     }
@@ -131,7 +153,10 @@ public:
     bool Done() const { return done_; }
     void Report(ModuleRunResult& result) const {
         if (written_) result.dialogScreenshotWritten = path_;
-        else result.dialogScreenshotError = done_ ? error_ : L"no dialog showed";
+        else result.dialogScreenshotError = first_ ? error_ : L"no dialog showed";
+        if (nextPath_.empty() || !click_) return;
+        if (nextWritten_) result.nextDialogScreenshotWritten = nextPath_;
+        else result.nextDialogScreenshotError = nextError_.empty() ? L"no next dialog showed" : nextError_;
     }
 
 private:
@@ -143,34 +168,53 @@ private:
         DWORD process = 0;
         GetWindowThreadProcessId(window, &process);
         // Shadows are layered windows without a caption; the dialog has one.
-        if (process != GetCurrentProcessId() || window == camera->frame_ || !IsWindowVisible(window) ||
-            (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) || GetWindowTextLengthW(window) == 0)
+        if (process != GetCurrentProcessId() || window == camera->frame_ || window == camera->first_ ||
+            !IsWindowVisible(window) || (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) ||
+            GetWindowTextLengthW(window) == 0)
             return TRUE;
         camera->found_ = window;
         return FALSE;
+    }
+    static bool Photograph(HWND window, const std::wstring& path, std::wstring& error) {
+        return SaveDialogPng(window, kShadowMargin, path, error);
     }
     void Look() {
         found_ = nullptr;
         EnumWindows(Consider, reinterpret_cast<LPARAM>(this));
         if (!found_) return;
         if (!seenAt_) seenAt_ = GetTickCount();
-        if (GetTickCount() - seenAt_ < kDialogSettleMilliseconds) return;
+        if (GetTickCount() - seenAt_ < (first_ ? kNextDialogSettleMilliseconds : kDialogSettleMilliseconds)) return;
+        seenAt_ = 0;
+        if (first_) {
+            done_ = true;
+            nextWritten_ = Photograph(found_, nextPath_, nextError_);
+            PostMessageW(found_, WM_CLOSE, 0, 0);
+            return;
+        }
+        first_ = found_;
+        written_ = Photograph(found_, path_, error_);
+        if (click_ && !nextPath_.empty()) {
+            PostClickAt(found_, *click_);
+            return;
+        }
         done_ = true;
-        RECT area{};
-        GetWindowRect(found_, &area);
-        InflateRect(&area, kShadowMargin, kShadowMargin);
-        written_ = SaveScreenAreaPng(area, path_, error_);
-        PostMessageW(found_, WM_CLOSE, 0, 0);
+        if (click_) PostClickAt(found_, *click_);
+        else PostMessageW(found_, WM_CLOSE, 0, 0);
     }
 
     HWND frame_;
     std::wstring path_;
+    std::optional<POINT> click_;
+    std::wstring nextPath_;
     UINT_PTR timer_ = 0;
     HWND found_ = nullptr;
+    HWND first_ = nullptr;
     DWORD seenAt_ = 0;
     bool done_ = false;
     bool written_ = false;
+    bool nextWritten_ = false;
     std::wstring error_;
+    std::wstring nextError_;
     static inline DialogCamera* current_ = nullptr;
 };
 
@@ -213,9 +257,25 @@ std::optional<ModuleRunResult> RunModule(const std::wstring& modulePath, MainFra
         result.pageExport = options.pageExport;
         result.pageShown =
             ShowPage(module.Entry<ShowPageProc>(options.pageExport.c_str()), options.pageExport, frame.Window());
-        if (!options.pressCaption.empty()) result.pressed = PressButton(frame.Window(), options.pressCaption);
+        for (const POINT& click : options.clicks) {
+            PostClickAt(frame.Window(), click);
+            PumpMessagesFor(kPumpMilliseconds);
+        }
+        const bool watchPress = !options.pressCaption.empty() && !options.dialogScreenshotPath.empty();
+        if (watchPress) {
+            DialogCamera camera(frame.Window(), options.dialogScreenshotPath, options.dialogClick,
+                                options.nextDialogScreenshotPath);
+            result.pressed = PressButton(frame.Window(), options.pressCaption);
+            const DWORD start = GetTickCount();
+            while (!camera.Done() && GetTickCount() - start < kDialogWaitMilliseconds) PumpMessagesFor(50);
+            PumpMessagesFor(kPageShowMilliseconds);
+            camera.Report(result);
+        } else if (!options.pressCaption.empty()) {
+            result.pressed = PressButton(frame.Window(), options.pressCaption);
+        }
         TakeScreenshot(frame.Window(), options.screenshotPath, result);
-        if (!options.dialogScreenshotPath.empty()) ShowPagesAgain(frame, options.dialogScreenshotPath, result);
+        if (!options.dialogScreenshotPath.empty() && !watchPress)
+            ShowPagesAgain(frame, options.dialogScreenshotPath, result);
         CloseOpenPages(frame);
         if (auto freeProc = module.Entry<FreeDLLProcProc>("FreeDLLProc")) result.freeDllProc = freeProc(0, 0);
         PumpMessagesFor(kPumpMilliseconds);

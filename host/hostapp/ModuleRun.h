@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/hostapp/MainFrame.h"
 
@@ -22,6 +23,16 @@ struct ModuleRunOptions {
     // clerk's hand would, and the page's timers run a while before the
     // picture.
     std::wstring pressCaption;
+    // Left clicks, in the frame's client coordinates, on whatever window of
+    // the page lies there, before the press (ticking a row, say).
+    std::vector<POINT> clicks;
+    // With a press and a dialog picture, the camera watches during the press
+    // instead of after the page is shown again. `dialogClick`: after its
+    // picture the first dialog gets a left click there (its client
+    // coordinates) instead of being closed; `nextDialogScreenshotPath`: the
+    // dialog that shows after it is photographed there, then closed.
+    std::optional<POINT> dialogClick;
+    std::wstring nextDialogScreenshotPath;
 };
 
 struct ModuleRunResult {
@@ -36,6 +47,8 @@ struct ModuleRunResult {
     std::wstring screenshotError;                   // why a picture asked for was not written
     std::optional<std::wstring> dialogScreenshotWritten;
     std::wstring dialogScreenshotError;
+    std::optional<std::wstring> nextDialogScreenshotWritten;
+    std::wstring nextDialogScreenshotError;
 };
 
 // The host values the host hands with the channel query and the page export.

@@ -112,6 +112,11 @@ std::wstring FormatReport(const ReportInput& input) {
                (input.run.dialogScreenshotWritten ? *input.run.dialogScreenshotWritten
                                                   : L"(failed: " + input.run.dialogScreenshotError + L")") +
                L"\n";
+    if (input.run.nextDialogScreenshotWritten || !input.run.nextDialogScreenshotError.empty())
+        out += L"next dialog screenshot: " +
+               (input.run.nextDialogScreenshotWritten ? *input.run.nextDialogScreenshotWritten
+                                                      : L"(failed: " + input.run.nextDialogScreenshotError + L")") +
+               L"\n";
     out += L"FreeDLLProc: " + Answer(input.run.freeDllProc) + L"\n";
     Section(out, L"messages shown to the user", Fields(input.hostLog, L"InfoMsgBox"));
     if (!input.serviceRecords) out += L"(no service library beside the sub-application: no service records)\n";

@@ -94,7 +94,7 @@ void Tfrm_AutoFeedback::FormCreate() {
 }
 
 void Tfrm_AutoFeedback::tmr1Timer() {
-    Guarded(L"Tfrm_AutoFeedback.tmr1Timer", [this] {
+    GuardedScope(L"Tfrm_AutoFeedback.tmr1Timer", [this] {
         const FeedbackProgress::Step step = progress_.Tick(imgProcessOuter->Width());
         imgProcessInner->SetWidth(step.barWidth);
         lbl3->SetCaption(step.text);

@@ -103,7 +103,7 @@ void Tfrm_PayTaxChoose::CreateComponents() {
     pnlGrid->SetAlign(Align::Client);
     pnlGrid->SetColor(colors::White);
     pnlGrid->SetBorderColor(colors::White);
-    pnlGrid->SetBorderWidth(8);
+    pnlGrid->SetBorderWidth(2);
     pnlGrid->SetParent(pnlDlgClient);
     pnlVst = Make<TQuorPanel>();
     pnlVst->SetName(L"pnlVst");
@@ -131,6 +131,11 @@ void Tfrm_PayTaxChoose::FormCreate() {
     grid_->Options().SetShowSelectAll(false);
     grid_->Options().SetSortEnabled(false);
     grid_->SetStyle(2);
+    // The ticked agreement stands out whether or not the grid has the focus:
+    // its text is white either way.
+    TreeColors& colors = grid_->Frame().vstMain->colors;
+    colors.unfocusedSelection = colors.focusedSelection;
+    colors.unfocusedSelectionBorder = colors.focusedSelectionBorder;
 }
 
 void Tfrm_PayTaxChoose::FormDestroy() {

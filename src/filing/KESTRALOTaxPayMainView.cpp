@@ -128,6 +128,8 @@ void TfrmKETSRALOTaxPayMain::BuildButtons() {
     strip.LoadFromResource(ModuleInstance(), L"DeclareHeaderStrip", L"PNG");
     pnlBtn->SetBackgroundPicture(strip);
     pnlBtn->SetBackgroundOptions(TQuorPicOptions{TQuorPicOption::poStretch});
+    // Top-aligned panels stack by their tops: this one goes under the head.
+    pnlBtn->SetTop(pnlHead->Top() + pnlHead->Height());
     pnlBtn->SetParent(this);
 
     btnTaxPay = MakeButton(pnlBtn, L"btnTaxPay", L"立即缴款", 10, 6, 90);
@@ -167,6 +169,7 @@ void TfrmKETSRALOTaxPayMain::BuildSearch() {
     pnlSearch->SetHeight(55);
     pnlSearch->SetColor(colors::White);
     pnlSearch->SetBorderColor(colors::White);
+    pnlSearch->SetTop(pnlBtn->Top() + pnlBtn->Height());
     pnlSearch->SetParent(this);
     const Font font = PageFont(L"微软雅黑", 12);
     lbl4 = MakeLabel(*this, pnlSearch, L"lbl4", L"所得月份：", {12, 19, 70, 18}, font);
@@ -234,6 +237,11 @@ void TfrmKETSRALOTaxPayMain::FormCreate() {
         grid_->Options().SetShowSelectAll(false);
         grid_->Options().SetSortEnabled(false);
         grid_->SetStyle(2);
+        // The ticked batch stands out whether or not the grid has the focus
+        // (after a dialog, say): its text is white either way.
+        TreeColors& colors = grid_->Frame().vstMain->colors;
+        colors.unfocusedSelection = colors.focusedSelection;
+        colors.unfocusedSelectionBorder = colors.focusedSelectionBorder;
         Guarded(L"TfrmKETSRALOTaxPayMain.FormCreate", [this] { decisions_.Create(); });
         tmrInit->SetEnabled(true);
     });
