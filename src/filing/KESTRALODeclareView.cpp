@@ -1,25 +1,17 @@
 #include "filing/KESTRALODeclareView.h"
 
 #include "entry/KESTSBErrList.h"
+#include "filing/FilingLook.h"
 #include "platform/Application.h"
 #include "platform/Guarded.h"
 
+using namespace filing_look;
+
 namespace {
 
-constexpr Color kLineColor = 0xE0E0E0;
 constexpr Color kOddRowColor = 0xF2F2F2;
 constexpr Color kHeaderColor = 0xF2F2F2;
-constexpr Color kButtonLineColor = 0xCCCCCC;
-constexpr Color kGrey = 0x808080;
 constexpr Color kGreen = 0x008000;
-
-Font PageFont(const wchar_t* name, int pixels, Color color = colors::Black) {
-    Font font;
-    font.SetName(name);
-    font.SetHeight(-pixels);
-    font.SetColor(color);
-    return font;
-}
 
 struct ColumnSpec {
     const wchar_t* caption;
@@ -102,7 +94,7 @@ void TfrmKESTRALODeclare::BuildHeader() {
     lblSDYF = Make<Label>();
     lblSDYF->SetName(L"lblSDYF");
     lblSDYF->SetBounds(12, 10, 130, 24);
-    lblSDYF->SetFont(PageFont(L"宋体", 21, 0x469DE6));
+    lblSDYF->SetFont(PageFont(L"宋体", 21, kPeriodColor));
     lblSDYF->SetParentFont(false);
     lblSDYF->SetTransparent(true);
     lblSDYF->SetParent(pnlHeader);
@@ -156,14 +148,7 @@ void TfrmKESTRALODeclare::BuildButtons() {
         button->SetName(name);
         button->SetCaption(caption);
         button->SetBounds(left, 6, 105, 28);
-        button->SetCursor(IDC_HAND);
-        button->SetColor(colors::White);
-        button->SetColorWhenDown(0xECECEC);
-        button->SetHotTrackColor(0xF8F9F8);
-        button->SetLightColor(kButtonLineColor);
-        button->SetShadowColor(kButtonLineColor);
-        button->SetFont(PageFont(L"宋体", 12));
-        button->SetParentFont(false);
+        StyleStripButton(*button);
         button->SetParent(pnlMainHeader);
         return button;
     };

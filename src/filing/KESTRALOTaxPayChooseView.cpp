@@ -1,6 +1,7 @@
 #include "filing/KESTRALOTaxPayChooseView.h"
 
 #include "entry/HostCalls.h"
+#include "filing/FilingLook.h"
 #include "filing/HostTexts.h"
 #include "frame/GuardedScope.h"
 #include "platform/Application.h"
@@ -131,11 +132,7 @@ void Tfrm_PayTaxChoose::FormCreate() {
     grid_->Options().SetShowSelectAll(false);
     grid_->Options().SetSortEnabled(false);
     grid_->SetStyle(2);
-    // The ticked agreement stands out whether or not the grid has the focus:
-    // its text is white either way.
-    TreeColors& colors = grid_->Frame().vstMain->colors;
-    colors.unfocusedSelection = colors.focusedSelection;
-    colors.unfocusedSelectionBorder = colors.focusedSelectionBorder;
+    filing_look::KeepSelectionColour(*grid_->Frame().vstMain);
 }
 
 void Tfrm_PayTaxChoose::FormDestroy() {

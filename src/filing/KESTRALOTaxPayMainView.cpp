@@ -3,26 +3,16 @@
 #include <algorithm>
 
 #include "filing/AutoFeedback.h"
+#include "filing/FilingLook.h"
 #include "filing/HostTexts.h"
 #include "filing/KESTRALOTaxPayChooseView.h"
 #include "frame/GuardedScope.h"
 #include "platform/Application.h"
 #include "ui/SpreadsheetPath.h"
 
+using namespace filing_look;
+
 namespace {
-
-constexpr Color kLineColor = 0xE0E0E0;
-constexpr Color kButtonLineColor = 0xCCCCCC;
-constexpr Color kGrey = 0x808080;
-constexpr Color kPeriodColor = 0x469DE6;
-
-Font PageFont(const wchar_t* name, int pixels, Color color = colors::Black) {
-    Font font;
-    font.SetName(name);
-    font.SetHeight(-pixels);
-    font.SetColor(color);
-    return font;
-}
 
 struct ColumnSpec {
     const wchar_t* caption;
@@ -61,14 +51,7 @@ TVELSpeedButton* TfrmKETSRALOTaxPayMain::MakeButton(TQuorPanel* parent, const wc
     button->SetName(name);
     button->SetCaption(caption);
     button->SetBounds(left, top, width, 28);
-    button->SetCursor(IDC_HAND);
-    button->SetColor(colors::White);
-    button->SetColorWhenDown(0xECECEC);
-    button->SetHotTrackColor(0xF8F9F8);
-    button->SetLightColor(kButtonLineColor);
-    button->SetShadowColor(kButtonLineColor);
-    button->SetFont(PageFont(L"宋体", 12));
-    button->SetParentFont(false);
+    StyleStripButton(*button);
     button->SetParent(parent);
     return button;
 }
@@ -237,11 +220,7 @@ void TfrmKETSRALOTaxPayMain::FormCreate() {
         grid_->Options().SetShowSelectAll(false);
         grid_->Options().SetSortEnabled(false);
         grid_->SetStyle(2);
-        // The ticked batch stands out whether or not the grid has the focus
-        // (after a dialog, say): its text is white either way.
-        TreeColors& colors = grid_->Frame().vstMain->colors;
-        colors.unfocusedSelection = colors.focusedSelection;
-        colors.unfocusedSelectionBorder = colors.focusedSelectionBorder;
+        KeepSelectionColour(*grid_->Frame().vstMain);
         Guarded(L"TfrmKETSRALOTaxPayMain.FormCreate", [this] { decisions_.Create(); });
         tmrInit->SetEnabled(true);
     });

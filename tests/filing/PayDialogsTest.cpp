@@ -3,69 +3,21 @@
 // from a thread timer, the stand-in's agreements and batches.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
-#include "common/ServicesFixture.h"
+#include "FilingPageStage.h"
 #include "entry/HostCalls.h"
 #include "filing/AutoFeedback.h"
 #include "filing/KESTRALOTaxPayChooseView.h"
 #include "filing/SampleEdit.h"
 #include "frame/ServiceAccess.h"
-#include "support/InMainFrame.h"
-#include "support/Waiting.h"
 #include "ui/DialogRunner.h"
 
 namespace {
 
 using Texts = std::vector<std::wstring>;
 
-void ClickAt(HWND window, POINT p) {
-    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
-    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-}
-
-void ClickControl(Control* control) {
-    ClickAt(control->Parent()->Handle(),
-            POINT{control->Left() + control->Width() / 2, control->Top() + control->Height() / 2});
-}
-
-// Steps of the clerk at a dialog, one per timer tick once the dialog shows;
-// a step answers false to be tried again on the next tick.
-template <class Dialog>
-class Steps {
-public:
-    Steps(std::wstring caption, std::vector<std::function<bool(Dialog&)>> steps)
-        : caption_(std::move(caption)), steps_(std::move(steps)) {
-        current_ = this;
-        timer_ = SetTimer(nullptr, 0, 50, Tick);
-    }
-    ~Steps() {
-        KillTimer(nullptr, timer_);
-        current_ = nullptr;
-    }
-    Steps(const Steps&) = delete;
-    Steps& operator=(const Steps&) = delete;
-
-    std::size_t done = 0;
-
-private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        Steps* self = current_;
-        if (!self || self->done == self->steps_.size()) return;
-        HWND window = FindWindowW(nullptr, self->caption_.c_str());
-        if (!window || !IsWindowVisible(window)) return;
-        auto* dialog = dynamic_cast<Dialog*>(WinControl::FromHandle(window));
-        if (dialog && self->steps_[self->done](*dialog)) ++self->done;
-    }
-    static inline Steps* current_ = nullptr;
-    std::wstring caption_;
-    std::vector<std::function<bool(Dialog&)>> steps_;
-    UINT_PTR timer_ = 0;
-};
-
-using ChooserSteps = Steps<Tfrm_PayTaxChoose>;
+using ChooserSteps = DialogHand<Tfrm_PayTaxChoose>;
 
 std::vector<CheckState> Ticks(Tfrm_PayTaxChoose& dialog) {
     VirtualTree& grid = *dialog.Grid().Frame().vstMain;
@@ -84,10 +36,10 @@ const std::vector<CheckState> kFirst{CheckState::Checked, CheckState::Unchecked}
 const std::vector<CheckState> kSecond{CheckState::Unchecked, CheckState::Checked};
 const std::vector<CheckState> kNone{CheckState::Unchecked, CheckState::Unchecked};
 
-class PayDialogs : public InMainFrame<WithServices> {
+class PayDialogs : public FilingPageStage {
 protected:
     void SetUp() override {
-        InMainFrame<WithServices>::SetUp();
+        FilingPageStage::SetUp();
         manager = KESTRALOTaxPayManager();
         ASSERT_TRUE(manager);
     }
@@ -237,11 +189,11 @@ TEST_F(PayDialogs, TheWaitClosesOnTheTickAfterItsTotalShowingAFullBar) {
         ASSERT_TRUE(services.SetSetting(L"FeedbackTicks", c.total));
         std::set<std::wstring> percents;
         std::wstring hint;
-        Steps<Tfrm_AutoFeedback> watch(Tfrm_AutoFeedback::kTitle, {[&](Tfrm_AutoFeedback& d) {
-                                           percents.insert(d.lbl3->Caption());
-                                           hint = d.lbl2->Caption();
-                                           return false;
-                                       }});
+        DialogHand<Tfrm_AutoFeedback> watch(Tfrm_AutoFeedback::kTitle, [&](Tfrm_AutoFeedback& d) {
+            percents.insert(d.lbl3->Caption());
+            hint = d.lbl2->Caption();
+            return false;
+        });
         int ticks = 0, bar = -1, frame = 0;
         std::wstring last;
         DialogSteps<Tfrm_AutoFeedback> run;

@@ -3,7 +3,7 @@
 // stand-in's payment manager with a page of the test's own.
 #include "filing/TaxPayDecisions.h"
 
-#include "common/ServicesFixture.h"
+#include "FilingPageStage.h"
 #include "entry/HostCalls.h"
 #include "filing/AutoFeedback.h"
 #include "frame/ServiceAccess.h"
@@ -11,13 +11,6 @@
 namespace {
 
 using Texts = std::vector<std::wstring>;
-
-DATE Day(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0, WORD second = 0) {
-    SYSTEMTIME time{year, month, 0, day, hour, minute, second, 0};
-    DATE date = 0;
-    SystemTimeToVariantTime(&time, &date);
-    return date;
-}
 
 TEST(TaxPayRules, TheStartCheckReadsThePeriodsReports) {
     // reportState, resultState, paymentState, taxpayers

@@ -5,22 +5,15 @@
 // the host was asked is read from the stand-in's records.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "common/ServicesFixture.h"
+#include "FilingPageStage.h"
 #include "entry/HostCalls.h"
 #include "filing/AutoFeedback.h"
 #include "filing/KESTRALOTaxPayChooseView.h"
 #include "filing/KESTRALOTaxPayMainView.h"
 #include "filing/SampleEdit.h"
 #include "frame/ServiceAccess.h"
-#include "host/modulelib/StandInModuleLib.h"
-#include "platform/Application.h"
-#include "support/EmbedPage.h"
-#include "support/InMainFrame.h"
 #include "support/PixelBitmap.h"
 #include "support/SaveDialogHand.h"
-#include "support/Waiting.h"
 
 extern "C" BOOL __stdcall ShowKESTRALOTaxPay(HWND appHandle, LONG_PTR hostValue, char** paramText);
 
@@ -28,78 +21,11 @@ namespace {
 
 using Texts = std::vector<std::wstring>;
 
-std::vector<ModulePageForm*> shown;
-HWND hostFrame = nullptr;
-
-BOOL __stdcall EmbedShownPage(LONG_PTR, ModulePageForm* form, const char*) {
-    shown.push_back(form);
-    EmbedPage(hostFrame, form->window, 1100, 560);
-    return TRUE;
-}
-
-DATE Day(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0, WORD second = 0) {
-    SYSTEMTIME time{year, month, 0, day, hour, minute, second, 0};
-    DATE date = 0;
-    SystemTimeToVariantTime(&time, &date);
-    return date;
-}
-
-// A press of the left button where a clerk would put it.
-void ClickAt(HWND window, POINT p) {
-    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
-    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-}
-
-// A click in the middle of a windowless control, through its parent window.
-void ClickControl(Control* control) {
-    ClickAt(control->Parent()->Handle(),
-            POINT{control->Left() + control->Width() / 2, control->Top() + control->Height() / 2});
-}
-
 // The check box of a top-level row.
 POINT OnCheckBox(VirtualTree& tree, TreeNode* node) {
     const RECT cell = tree.CellRect(node, 0);
     return POINT{cell.left + 8, (cell.top + cell.bottom) / 2};
 }
-
-// The clerk at a dialog of this process: once a visible window of that
-// caption shows, `act` runs on it from a thread timer (which the dialog's
-// modal loop runs) until it answers true.
-template <class Dialog>
-class DialogHand {
-public:
-    DialogHand(std::wstring caption, std::function<bool(Dialog&)> act)
-        : caption_(std::move(caption)), act_(std::move(act)) {
-        current_ = this;
-        timer_ = SetTimer(nullptr, 0, 50, Tick);
-    }
-    ~DialogHand() {
-        KillTimer(nullptr, timer_);
-        current_ = nullptr;
-    }
-    DialogHand(const DialogHand&) = delete;
-    DialogHand& operator=(const DialogHand&) = delete;
-
-    int seen = 0;
-    bool done = false;
-
-private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        DialogHand* hand = current_;
-        if (!hand || hand->done) return;
-        HWND window = FindWindowW(nullptr, hand->caption_.c_str());
-        if (!window || !IsWindowVisible(window)) return;
-        auto* dialog = dynamic_cast<Dialog*>(WinControl::FromHandle(window));
-        if (!dialog) return;
-        ++hand->seen;
-        hand->done = hand->act_(*dialog);
-    }
-    static inline DialogHand* current_ = nullptr;
-    std::wstring caption_;
-    std::function<bool(Dialog&)> act_;
-    UINT_PTR timer_ = 0;
-};
 
 using ChooserHand = DialogHand<Tfrm_PayTaxChoose>;
 using WaitHand = DialogHand<Tfrm_AutoFeedback>;
@@ -109,24 +35,12 @@ bool Cancel(Tfrm_PayTaxChoose& chooser) {
     return true;
 }
 
-class TaxPayPage : public InMainFrame<WithServices> {
+class TaxPayPage : public FilingPageStage {
 protected:
-    void SetUp() override {
-        InMainFrame<WithServices>::SetUp();
-        StandIn_SetShowProc(EmbedShownPage);
-        hostFrame = frame.window;
-        shown.clear();
-    }
-
     // The page as the host shows it, once its start has run.
     TfrmKETSRALOTaxPayMain* Open() {
-        char text[] = "";
-        char* pointer = text;
-        if (!ShowKESTRALOTaxPay(frame.window, 0x93, &pointer) || shown.size() != 1) return nullptr;
-        auto* page = dynamic_cast<TfrmKETSRALOTaxPayMain*>(App().Components().back());
+        auto* page = OpenPage<TfrmKETSRALOTaxPayMain>(ShowKESTRALOTaxPay);
         if (!page) return nullptr;
-        if (!PumpUntil([&] { return !page->tmrInit->Enabled(); })) return nullptr;
-        PumpMessages();
         tree = page->Grid()->Frame().vstMain;
         PixelBitmap screen(tree->Width(), tree->Height());
         tree->PaintTo(screen.Dc());
@@ -138,11 +52,6 @@ protected:
         page->cbxSdyfQ->SetItemIndex(0);
         page->cbxSdyfZ->SetItemIndex(0);
         Press(page->btnSearch);
-    }
-    static void Press(WinControl* control) {
-        SendMessageW(control->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(6, 6));
-        SendMessageW(control->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(6, 6));
-        PumpMessages();
     }
     void Tick(unsigned row) {
         ClickAt(tree->Handle(), OnCheckBox(*tree, tree->RootChild(row)));
@@ -271,9 +180,7 @@ TEST_F(TaxPayPage, PayingNothingOrTwoBatchesIsRefusedInEitherPaymentMode) {
         EXPECT_EQ(Messages(), (Texts{L"ShowMsg\t请选择需要缴款的记录。\t0", L"ShowMsg\t一次缴款只能勾选一条缴款信息。\t0"}))
             << mode;
         EXPECT_EQ(hand.seen, 0);
-        App().FreeForms();
-        PumpMessages();
-        shown.clear();
+        ClosePages();
     }
 }
 
@@ -430,9 +337,7 @@ TEST_F(TaxPayPage, StartChecksThatFailTellTheClerkAndLeaveThePageOpenWithoutAQue
         EXPECT_EQ(messages[0].find(TaxPayDecisions::kNoAgreement), std::wstring::npos) << c.name;
         EXPECT_EQ(App().Components().size(), 1u) << c.name;
         EXPECT_EQ(page->Grid()->Frame().vstMain->RootNodeCount(), 0u) << c.name;
-        App().FreeForms();
-        PumpMessages();
-        shown.clear();
+        ClosePages();
     }
 }
 
