@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "host/configtool/ConfigWriter.h"
 #include "servicelib/SampleFile.h"
 #include "support/TestSupport.h"
 
@@ -34,12 +35,16 @@ HANDLE Inheritable(const std::wstring& path) {
 
 // Runs StandInHost.exe over the built module and the service library beside
 // it; its output goes through files, which a Wine program writes reliably.
-HostRun RunHost(const std::wstring& dataFile, const TempDir& scratch) {
+// `subApp` (with its trailing backslash): the sub-application's folder, by
+// default the programs' own.
+HostRun RunHost(const std::wstring& dataFile, const TempDir& scratch, const std::wstring& arguments = L"",
+                std::wstring subApp = L"") {
     const std::wstring bin = BinDir();
+    if (subApp.empty()) subApp = bin;
     // Without its trailing backslash, which would escape the closing quote.
-    const std::wstring folder = bin.substr(0, bin.size() - 1);
+    const std::wstring folder = subApp.substr(0, subApp.size() - 1);
     std::wstring command = L"\"" + bin + L"StandInHost.exe\" --module \"" + bin + L"vxKESTRALOView.dll\" --subapp \"" +
-                           folder + L"\" --data \"" + dataFile + L"\"";
+                           folder + L"\" --data \"" + dataFile + L"\"" + arguments;
     HANDLE out = Inheritable(scratch.Path() + L"out.txt");
     HANDLE err = Inheritable(scratch.Path() + L"err.txt");
     STARTUPINFOW start{};
@@ -104,4 +109,33 @@ TEST(HostApp, ASampleThatLoadsLetsTheModuleRun) {
     EXPECT_EQ(run.exitCode, 0u) << run.err;
     EXPECT_NE(run.out.find("ShowFrmView: TRUE"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
+}
+
+// The demo's payment: a click ticks the period's batch, "立即缴款" opens the
+// chooser, whose picture is taken before "确认扣款" is clicked in it, and the
+// wait that follows is photographed and closed.
+TEST(HostApp, TheHostClicksIntoThePageAndIntoTheDialogsAPressOpens) {
+    TempDir scratch;
+    const std::wstring sample = scratch.Path() + L"Pay.txt";
+    WriteBytes(sample, WithFault(SampleBytes(), "FeedbackTicks\t30", "FeedbackTicks\t4"));
+    // A sub-application whose configuration starts the services, as the
+    // demo's does.
+    const std::wstring subApp = scratch.Path() + L"93\\";
+    CreateDirectoryW(subApp.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW((BinDir() + L"ServiceLibrary.dll").c_str(), (subApp + L"ServiceLibrary.dll").c_str(), FALSE));
+    WriteBytes(subApp + L"ServiceConfig.app", EncipherServiceConfig("[Services]\r\nDemo=1\r\n", BuildConfigKey()));
+    const std::wstring choose = scratch.Path() + L"choose.png", wait = scratch.Path() + L"wait.png";
+    const HostRun run = RunHost(sample, scratch,
+                                L" --page ShowKESTRALOTaxPay --click 9,222 --press \\u7acb\\u5373\\u7f34\\u6b3e"
+                                L" --dialog-screenshot \"" + choose + L"\" --dialog-click 656,299"
+                                L" --next-dialog-screenshot \"" + wait + L"\"",
+                                subApp);
+    EXPECT_EQ(run.exitCode, 0u) << run.err;
+    EXPECT_NE(run.out.find("button pressed: yes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Utf8(L"dialog screenshot: " + choose)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Utf8(L"next dialog screenshot: " + wait)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Utf8(L"【境外人员离职离境清算申报表（研发部）】：扣款成功，实缴税额8420.00元。")), std::string::npos)
+        << run.out;
+    EXPECT_NE(GetFileAttributesW(choose.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesW(wait.c_str()), INVALID_FILE_ATTRIBUTES);
 }
