@@ -3,7 +3,8 @@
 # host, which loads the module, starts it, asks the channel query, shows the
 # home page and takes a picture of it, unloads the module and prints what it
 # saw; then the same with the annual records list page and its check-results
-# list, and with the declaration page after a press on one of its buttons.
+# list, with the declaration page after a press on one of its buttons, and
+# with the tax payment page, its agreement chooser and its wait.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 "$root/scripts/setup.sh"
@@ -54,6 +55,7 @@ rm -f "$build/correct-page.png"
 "$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
     --subapp "$(winpath "$demo")\\" --page ShowKESTRALOAmendDeclare --screenshot "$(winpath "$build")\\correct-page.png"
 if [ -f "$build/correct-page.png" ]; then echo "screenshot: $build/correct-page.png"; fi
+
 # The payment history page: it opens on this month's payments, so the demo's
 # sample has the payments of the history made this month (on the same day of
 # the month). Then a click on the first payment's row and a press on
@@ -74,6 +76,25 @@ rm -f "$build/history-page.png" "$build/history-detail.png"
     --subapp "$(winpath "$demo")\\" --page ShowKESTRALOTaxQuery --data "$(winpath "$history_sample")" \
     --click 200,215 --press '\u67e5\u770b\u660e\u7ec6' --dialog-screenshot "$(winpath "$build")\\history-detail.png"
 for picture in history-page history-detail; do
+    if [ -f "$build/$picture.png" ]; then echo "screenshot: $build/$picture.png"; fi
+done
+
+# The tax payment page on the sample period: the clerk ticks the period's
+# batch (its check box, in the page's first grid row), and the page shows the
+# amount. Then, after the same tick, "立即缴款": the agreement chooser comes up
+# with the agent's own agreement ticked, "确认扣款" is clicked (in the
+# chooser's bottom bar), and the wait for the bureau's feedback is
+# photographed at work (a sample whose wait lasts 4 seconds).
+rm -f "$build/pay-page.png" "$build/pay-choose.png" "$build/pay-wait.png"
+sed 's/^FeedbackTicks\t.*/FeedbackTicks\t4/' "$build/bin/SampleEmployer.txt" >"$build/demo/pay-sample.txt"
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\" --page ShowKESTRALOTaxPay --click 9,222 \
+    --screenshot "$(winpath "$build")\\pay-page.png"
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\" --data "$(winpath "$build/demo/pay-sample.txt")" --page ShowKESTRALOTaxPay \
+    --click 9,222 --press '\u7acb\u5373\u7f34\u6b3e' --dialog-screenshot "$(winpath "$build")\\pay-choose.png" \
+    --dialog-click 656,299 --next-dialog-screenshot "$(winpath "$build")\\pay-wait.png"
+for picture in pay-page pay-choose pay-wait; do
     if [ -f "$build/$picture.png" ]; then echo "screenshot: $build/$picture.png"; fi
 done
 

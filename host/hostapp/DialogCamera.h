@@ -1,16 +1,23 @@
 #pragma once
 // Photographs the first dialog of this process that shows while it waits
-// (its drop shadow with it, once it has stood a moment), and closes it as
-// its close box would. It works from a thread timer, which the dialog's own
-// modal loop runs.
+// (from its own window surface, with room for its drop shadow, once it has
+// stood a moment), and closes it as its close box would; or clicks into it
+// and photographs the dialog that comes next, then closes that one. It works
+// from a thread timer, which the dialogs' own modal loops run; its clicks are
+// posted, so that the timer returns before they act.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 class DialogCamera {
 public:
     // `ignored`: a window of the process that is no dialog (the main frame).
-    DialogCamera(HWND ignored, std::wstring path);
+    // `click`: after its picture the first dialog gets a left click there
+    // (its client coordinates) instead of being closed; with `nextPath` the
+    // dialog that shows after it is photographed there.
+    DialogCamera(HWND ignored, std::wstring path, std::optional<POINT> click = std::nullopt,
+                 std::wstring nextPath = {});
     ~DialogCamera();
     DialogCamera(const DialogCamera&) = delete;
     DialogCamera& operator=(const DialogCamera&) = delete;
@@ -19,7 +26,12 @@ public:
     bool Written() const { return written_; }
     const std::wstring& Path() const { return path_; }
     // Why there is no picture.
-    std::wstring Error() const { return done_ ? error_ : L"no dialog showed"; }
+    std::wstring Error() const { return first_ ? error_ : L"no dialog showed"; }
+    // The next dialog's picture, when one was asked for.
+    bool WatchesNext() const { return click_ && !nextPath_.empty(); }
+    bool NextWritten() const { return nextWritten_; }
+    const std::wstring& NextPath() const { return nextPath_; }
+    std::wstring NextError() const { return nextError_.empty() ? L"no next dialog showed" : nextError_; }
 
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
@@ -28,11 +40,20 @@ private:
 
     HWND ignored_;
     std::wstring path_;
+    std::optional<POINT> click_;
+    std::wstring nextPath_;
     UINT_PTR timer_ = 0;
     HWND found_ = nullptr;
+    HWND first_ = nullptr;
     DWORD seenAt_ = 0;
     bool done_ = false;
     bool written_ = false;
+    bool nextWritten_ = false;
     std::wstring error_;
+    std::wstring nextError_;
     static inline DialogCamera* current_ = nullptr;
 };
+
+// A left click posted to the deepest visible window under `point` (client
+// coordinates of `top`), in that window's own coordinates.
+void PostClickAt(HWND top, POINT point);

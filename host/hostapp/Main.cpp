@@ -1,10 +1,11 @@
 // StandInHost --module <dll> --subapp <folder> [--page <export>]
-// [--click <x>,<y>] [--press <caption>] [--screenshot <png>]
-// [--dialog-screenshot <png>] [--data <sample file>]: loads the module into a
-// host of our own, the way the real host does, shows one of its pages (the
-// home page unless told another), clicks into it and presses a button of it
-// when asked, and reports what the module
-// did. A sample employer that doesn't load stops the run before the module is
+// [--click <x,y>]... [--press <caption>] [--screenshot <png>]
+// [--dialog-screenshot <png> [--dialog-click <x,y> [--next-dialog-screenshot
+// <png>]]] [--data <sample file>]: loads the module into a host of our own,
+// the way the real host does, shows one of its pages (the home page unless
+// told another), clicks into it and presses a button of it when asked, and
+// reports what the module did. With a press, the dialog picture is of the
+// first dialog the press opens. A sample employer that doesn't load stops the run before the module is
 // loaded.
 #include <windows.h>
 #include <ole2.h>
@@ -13,6 +14,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/hostapp/HostRecords.h"
 #include "host/hostapp/MainFrame.h"
@@ -35,18 +37,17 @@ struct Arguments {
     std::wstring dialogScreenshot;  // empty: the page is shown once only
     std::wstring dataFile;      // empty: the service library's default sample
     std::wstring press;             // a button of the page pressed before the picture
-    std::optional<POINT> click;     // a point of the frame clicked before the press
+    std::vector<POINT> clicks;      // points of the page clicked before the press
+    std::optional<POINT> dialogClick;
+    std::wstring nextDialogScreenshot;
 };
 
-// "<x>,<y>" in the frame's client area.
+// "x,y" in decimal; nothing for anything else.
 std::optional<POINT> ParsePoint(const std::wstring& text) {
-    wchar_t* end = nullptr;
-    const long x = std::wcstol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != L',') return std::nullopt;
-    const wchar_t* rest = end + 1;
-    const long y = std::wcstol(rest, &end, 10);
-    if (end == rest || *end != L'\0') return std::nullopt;
-    return POINT{x, y};
+    POINT point{};
+    wchar_t rest = 0;
+    if (std::swscanf(text.c_str(), L"%ld,%ld%lc", &point.x, &point.y, &rest) != 2) return std::nullopt;
+    return point;
 }
 
 // Wine hands a program's arguments over in ASCII only when no Linux locale
@@ -82,9 +83,13 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
             parsed.dataFile = argv[i + 1];
         else if (name == L"--press")
             parsed.press = Unescaped(argv[i + 1]);
-        else if (name == L"--click") {
-            parsed.click = ParsePoint(argv[i + 1]);
-            if (!parsed.click) return std::nullopt;
+        else if (name == L"--next-dialog-screenshot")
+            parsed.nextDialogScreenshot = argv[i + 1];
+        else if (name == L"--click" || name == L"--dialog-click") {
+            const std::optional<POINT> point = ParsePoint(argv[i + 1]);
+            if (!point) return std::nullopt;
+            if (name == L"--click") parsed.clicks.push_back(*point);
+            else parsed.dialogClick = point;
         } else
             return std::nullopt;
     }
@@ -150,7 +155,9 @@ int Run(const Arguments& arguments) {
     options.pageExport = arguments.page;
     options.dialogScreenshotPath = arguments.dialogScreenshot;
     options.pressCaption = arguments.press;
-    options.clickAt = arguments.click;
+    options.clicks = arguments.clicks;
+    options.dialogClick = arguments.dialogClick;
+    options.nextDialogScreenshotPath = arguments.nextDialogScreenshot;
     const auto run = RunModule(arguments.module, frame, options, loadError);
     if (!run) {
         WriteText(STD_ERROR_HANDLE,
@@ -169,9 +176,10 @@ int wmain(int argc, wchar_t** argv) {
         const auto arguments = ParseArguments(argc, argv);
         if (!arguments) {
             WriteText(STD_ERROR_HANDLE, L"usage: StandInHost --module <dll path> --subapp <sub-application folder>"
-                                        L" [--page <page export>] [--click <x>,<y>]"
+                                        L" [--page <page export>] [--click <x,y>]..."
                                         L" [--press <button caption, \\uXXXX for non-ASCII>]"
-                                        L" [--screenshot <png path>] [--dialog-screenshot <png path>]"
+                                        L" [--screenshot <png path>] [--dialog-screenshot <png path>"
+                                        L" [--dialog-click <x,y> [--next-dialog-screenshot <png path>]]]"
                                         L" [--data <sample file>]\n");
             return kBadArguments;
         }

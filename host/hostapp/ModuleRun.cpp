@@ -22,7 +22,7 @@ constexpr DWORD kPageCloseMilliseconds = 300;
 // After a press the page's timers run for a while before the picture: a
 // countdown then shows a few seconds gone.
 constexpr DWORD kAfterPressMilliseconds = 2300;
-// How long a page shown again has to show its dialog.
+// How long a page shown again, or a press, has to show its dialog.
 constexpr DWORD kDialogWaitMilliseconds = 4000;
 
 class LoadedModule {
@@ -100,25 +100,6 @@ bool PressButton(HWND frame, const std::wstring& caption) {
     return true;
 }
 
-// The deepest visible window under the point of the frame's client area
-// takes a press and a release there, as the clerk's hand makes them.
-bool ClickAt(HWND frame, POINT point) {
-    HWND target = frame;
-    POINT local = point;
-    for (;;) {
-        HWND child = ChildWindowFromPointEx(target, local, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-        if (!child || child == target) break;
-        MapWindowPoints(target, child, &local, 1);
-        target = child;
-    }
-    if (target == frame) return false;
-    const LPARAM at = MAKELPARAM(local.x, local.y);
-    SendMessageW(target, WM_MOUSEMOVE, 0, at);
-    SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageW(target, WM_LBUTTONUP, 0, at);
-    PumpMessagesFor(kPumpMilliseconds);
-    return true;
-}
 
 void TakeScreenshot(HWND frame, const std::wstring& path, ModuleRunResult& result) {
     if (path.empty()) return;
@@ -129,8 +110,18 @@ void TakeScreenshot(HWND frame, const std::wstring& path, ModuleRunResult& resul
         result.screenshotError = error;
 }
 
+// What the camera saw, for the run's report.
+void Report(const DialogCamera& camera, ModuleRunResult& result) {
+    if (camera.Written()) result.dialogScreenshotWritten = camera.Path();
+    else result.dialogScreenshotError = camera.Error();
+    if (!camera.WatchesNext()) return;
+    if (camera.NextWritten()) result.nextDialogScreenshotWritten = camera.NextPath();
+    else result.nextDialogScreenshotError = camera.NextError();
+}
+
 // The clerk comes back to the page: the host hides it and shows it again.
-void ShowPagesAgain(const MainFrame& frame, const DialogCamera& camera) {
+void ShowPagesAgain(const MainFrame& frame, const std::wstring& dialogPath, ModuleRunResult& result) {
+    DialogCamera camera(frame.Window(), dialogPath);
     for (ModulePageForm* page : frame.OpenPages()) {
         ShowWindow(page->window, SW_HIDE);
         ShowWindow(page->window, SW_SHOW);
@@ -138,6 +129,7 @@ void ShowPagesAgain(const MainFrame& frame, const DialogCamera& camera) {
     const DWORD start = GetTickCount();
     while (!camera.Done() && GetTickCount() - start < kDialogWaitMilliseconds) PumpMessagesFor(50);
     PumpMessagesFor(kPageShowMilliseconds);
+    Report(camera, result);
 }
 
 // The pages go before the module stops, while their code is still loaded:
@@ -166,18 +158,25 @@ std::optional<ModuleRunResult> RunModule(const std::wstring& modulePath, MainFra
         result.pageExport = options.pageExport;
         result.pageShown =
             ShowPage(module.Entry<ShowPageProc>(options.pageExport.c_str()), options.pageExport, frame.Window());
-        if (options.clickAt) result.clicked = ClickAt(frame.Window(), *options.clickAt);
-        // The camera looks from the press on: a dialog the press opens holds
-        // the press until it closes.
-        std::optional<DialogCamera> camera;
-        if (!options.dialogScreenshotPath.empty()) camera.emplace(frame.Window(), options.dialogScreenshotPath);
-        if (!options.pressCaption.empty()) result.pressed = PressButton(frame.Window(), options.pressCaption);
-        TakeScreenshot(frame.Window(), options.screenshotPath, result);
-        if (camera) {
-            if (!camera->Done()) ShowPagesAgain(frame, *camera);
-            if (camera->Written()) result.dialogScreenshotWritten = camera->Path();
-            else result.dialogScreenshotError = camera->Error();
+        for (const POINT& click : options.clicks) {
+            PostClickAt(frame.Window(), click);
+            PumpMessagesFor(kPumpMilliseconds);
         }
+        const bool watchPress = !options.pressCaption.empty() && !options.dialogScreenshotPath.empty();
+        if (watchPress) {
+            DialogCamera camera(frame.Window(), options.dialogScreenshotPath, options.dialogClick,
+                                options.nextDialogScreenshotPath);
+            result.pressed = PressButton(frame.Window(), options.pressCaption);
+            const DWORD start = GetTickCount();
+            while (!camera.Done() && GetTickCount() - start < kDialogWaitMilliseconds) PumpMessagesFor(50);
+            PumpMessagesFor(kPageShowMilliseconds);
+            Report(camera, result);
+        } else if (!options.pressCaption.empty()) {
+            result.pressed = PressButton(frame.Window(), options.pressCaption);
+        }
+        TakeScreenshot(frame.Window(), options.screenshotPath, result);
+        if (!options.dialogScreenshotPath.empty() && !watchPress)
+            ShowPagesAgain(frame, options.dialogScreenshotPath, result);
         CloseOpenPages(frame);
         if (auto freeProc = module.Entry<FreeDLLProcProc>("FreeDLLProc")) result.freeDllProc = freeProc(0, 0);
         PumpMessagesFor(kPumpMilliseconds);

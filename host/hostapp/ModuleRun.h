@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/hostapp/MainFrame.h"
 
@@ -20,13 +21,18 @@ struct ModuleRunOptions {
     std::wstring dialogScreenshotPath;
     // Not empty: a button of the page with this caption is pressed, as a
     // clerk's hand would, and the page's timers run a while before the
-    // picture. A dialog the press opens is photographed (dialogScreenshotPath)
-    // and closed while the press waits for it; the page is then not shown
-    // again.
+    // picture.
     std::wstring pressCaption;
-    // A press of the mouse at this point of the frame's client area, before
-    // the button's, as a clerk picks a row of a grid.
-    std::optional<POINT> clickAt;
+    // Left clicks, in the frame's client coordinates, on whatever window of
+    // the page lies there, before the press (ticking a row, say).
+    std::vector<POINT> clicks;
+    // With a press and a dialog picture, the camera watches during the press
+    // instead of after the page is shown again. `dialogClick`: after its
+    // picture the first dialog gets a left click there (its client
+    // coordinates) instead of being closed; `nextDialogScreenshotPath`: the
+    // dialog that shows after it is photographed there, then closed.
+    std::optional<POINT> dialogClick;
+    std::wstring nextDialogScreenshotPath;
 };
 
 struct ModuleRunResult {
@@ -35,13 +41,14 @@ struct ModuleRunResult {
     std::optional<std::string> channelText;  // system code page
     std::string pageExport;
     std::optional<BOOL> pageShown;
-    std::optional<bool> clicked;  // whether a window lay under the point asked for
     std::optional<bool> pressed;  // whether the button asked for was found and pressed
     std::optional<BOOL> freeDllProc;
     std::optional<std::wstring> screenshotWritten;  // the picture's path
     std::wstring screenshotError;                   // why a picture asked for was not written
     std::optional<std::wstring> dialogScreenshotWritten;
     std::wstring dialogScreenshotError;
+    std::optional<std::wstring> nextDialogScreenshotWritten;
+    std::wstring nextDialogScreenshotError;
 };
 
 // The host values the host hands with the channel query and the page export.

@@ -105,13 +105,17 @@ std::wstring FormatReport(const ReportInput& input) {
     out += L"channel text: " +
            (input.run.channelText ? FromAnsi(*input.run.channelText) : std::wstring(L"(not exported)")) + L"\n";
     out += FromAnsi(input.run.pageExport) + L": " + Answer(input.run.pageShown) + L"\n";
-    if (input.run.clicked) out += L"clicked: " + YesNo(*input.run.clicked) + L"\n";
     if (input.run.pressed) out += L"button pressed: " + YesNo(*input.run.pressed) + L"\n";
     out += L"screenshot: " + Screenshot(input.run) + L"\n";
     if (input.run.dialogScreenshotWritten || !input.run.dialogScreenshotError.empty())
         out += L"dialog screenshot: " +
                (input.run.dialogScreenshotWritten ? *input.run.dialogScreenshotWritten
                                                   : L"(failed: " + input.run.dialogScreenshotError + L")") +
+               L"\n";
+    if (input.run.nextDialogScreenshotWritten || !input.run.nextDialogScreenshotError.empty())
+        out += L"next dialog screenshot: " +
+               (input.run.nextDialogScreenshotWritten ? *input.run.nextDialogScreenshotWritten
+                                                      : L"(failed: " + input.run.nextDialogScreenshotError + L")") +
                L"\n";
     out += L"FreeDLLProc: " + Answer(input.run.freeDllProc) + L"\n";
     Section(out, L"messages shown to the user", Fields(input.hostLog, L"InfoMsgBox"));

@@ -95,6 +95,29 @@ Bitmap CaptureScreen(const RECT& area) {
     return Capture(source.Get(), area.left, area.top, area.right - area.left, area.bottom - area.top);
 }
 
+// A dialog with what lies `margin` pixels around it (its shadow): the screen
+// for the surroundings, the dialog's own surface for the dialog. A shadow
+// that holds a snapshot of its dialog may stand over it on the screen (Wine
+// stacks layered windows as it likes), and the snapshot is older than what
+// the dialog shows now.
+Bitmap CaptureDialog(HWND window, int margin) {
+    RECT area{};
+    if (!GetWindowRect(window, &area)) return nullptr;
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    InflateRect(&area, margin, margin);
+    Bitmap screen = CaptureScreen(area);
+    Bitmap own = CaptureWindow(window);
+    if (!screen || !own) return screen ? std::move(screen) : std::move(own);
+    MemoryDc target(CreateCompatibleDC(nullptr));
+    MemoryDc source(CreateCompatibleDC(nullptr));
+    if (!target || !source) return screen;
+    Selection into(target.get(), screen.get());
+    Selection from(source.get(), own.get());
+    BitBlt(target.get(), margin, margin, width, height, source.get(), 0, 0, SRCCOPY);
+    GdiFlush();
+    return screen;
+}
+
 // GDI+ is loaded when a picture is asked for, and only for as long as it
 // takes to write it: a run without a picture never starts it, and a module
 // that forgot to start GDI+ itself cannot lean on the host's start-up.
@@ -192,4 +215,8 @@ bool SaveWindowPng(HWND window, const std::wstring& path, std::wstring& error) {
 
 bool SaveScreenAreaPng(const RECT& area, const std::wstring& path, std::wstring& error) {
     return SavePng(CaptureScreen(area), path, error);
+}
+
+bool SaveDialogPng(HWND window, int margin, const std::wstring& path, std::wstring& error) {
+    return SavePng(CaptureDialog(window, margin), path, error);
 }

@@ -11,3 +11,5 @@ bool SaveWindowPng(HWND window, const std::wstring& path, std::wstring& error);
 // The same for a part of the screen (screen coordinates), with every window
 // over it.
 bool SaveScreenAreaPng(const RECT& area, const std::wstring& path, std::wstring& error);
+// A dialog as it shows now, with `margin` pixels of the screen around it.
+bool SaveDialogPng(HWND window, int margin, const std::wstring& path, std::wstring& error);

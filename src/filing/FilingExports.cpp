@@ -3,6 +3,7 @@
 
 #include "filing/KESTRALOCorrectView.h"
 #include "filing/KESTRALODeclareView.h"
+#include "filing/KESTRALOTaxPayMainView.h"
 #include "filing/KESTRALOTaxQueryMainView.h"
 #include "filing/MainView.h"
 #include "platform/Application.h"
@@ -39,6 +40,13 @@ BOOL __stdcall ShowKESTRALOTaxQuery(HWND appHandle, LONG_PTR hostValue, char** p
     options.silentHandOver = true;
     return RunPageExport(L"ShowKESTRALOTaxQuery", appHandle, hostValue, paramText, options,
                          []() -> Tfrm_Custom* { return NewForm<TfrmKESTRALOTaxQueryMain>(&App()); });
+}
+
+BOOL __stdcall ShowKESTRALOTaxPay(HWND appHandle, LONG_PTR hostValue, char** paramText) {
+    PageExportOptions options;
+    options.silentHandOver = true;
+    return RunPageExport(L"ShowKESTRALOTaxPay", appHandle, hostValue, paramText, options,
+                         []() -> Tfrm_Custom* { return NewForm<TfrmKETSRALOTaxPayMain>(&App()); });
 }
 
 }  // extern "C"

@@ -127,3 +127,8 @@ ReportGridHit HitTest(VirtualTree& grid, int x, int y) {
     if (hit.node) hit.cell = grid.CellRect(hit.node, hit.column);
     return hit;
 }
+
+void filing_look::KeepSelectionColour(VirtualTree& tree) {
+    tree.colors.unfocusedSelection = tree.colors.focusedSelection;
+    tree.colors.unfocusedSelectionBorder = tree.colors.focusedSelectionBorder;
+}

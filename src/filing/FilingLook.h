@@ -70,4 +70,10 @@ ReportGridHit HitTest(VirtualTree& grid, int x, int y);
 
 namespace filing_look {
 constexpr Color kLineColor = 0xE0E0E0;
+constexpr Color kGrey = 0x808080;
+constexpr Color kPeriodColor = 0x469DE6;
+
+// A selected row keeps the focused colour when the grid loses the focus
+// (to a dialog, say): its text is white either way.
+void KeepSelectionColour(VirtualTree& tree);
 }  // namespace filing_look

@@ -35,17 +35,19 @@ std::wstring PeriodDisplayText(const std::wstring& period) {
     return TakeBstr(text);
 }
 
+std::wstring DayText(DATE date) {
+    if (date == 0) return {};
+    SYSTEMTIME t{};
+    VariantTimeToSystemTime(date, &t);
+    wchar_t text[16];
+    wsprintfW(text, L"%04u-%02u-%02u", t.wYear, t.wMonth, t.wDay);
+    return text;
+}
+
 std::wstring MoneyText(CY amount) {
     BSTR text = nullptr;
     BaseFuncs()->FormatMoney(amount, 2, &text);
     return TakeBstr(text);
-}
-
-std::wstring DayText(DATE date) {
-    const SYSTEMTIME t = ToSystemTime(date);
-    wchar_t text[16];
-    std::swprintf(text, 16, L"%04u-%02u-%02u", t.wYear, t.wMonth, t.wDay);
-    return text;
 }
 
 std::pair<std::wstring, std::wstring> DeclarePeriodTexts(IKESTRALODeclareInfo& info) {

@@ -10,6 +10,8 @@
 
 #include "contracts/Declaration.h"
 
+#include "contracts/ComPtr.h"
+
 // The text, and the BSTR freed.
 std::wstring TakeBstr(BSTR text);
 
@@ -30,7 +32,7 @@ std::wstring PeriodDisplayText(const std::wstring& period);
 // The amount with 2 decimals, by the host's money formatter.
 std::wstring MoneyText(CY amount);
 
-// "yyyy-MM-dd" of a date.
+// A day as "yyyy-MM-dd"; empty for no date (0).
 std::wstring DayText(DATE date);
 
 // The report's declaration period, start and end as "yyyy-MM-dd": the year
@@ -38,3 +40,23 @@ std::wstring DayText(DATE date);
 // year to the end of its month. Both empty for a report whose period is no
 // period.
 std::pair<std::wstring, std::wstring> DeclarePeriodTexts(IKESTRALODeclareInfo& info);
+
+// Calls a host operation with an in/out list: the caller's own list goes in,
+// and a list the host hands back in its place (with a reference of its own)
+// replaces it; a host that hands back nothing leaves the caller's list.
+template <class I, class Call>
+int CallWithOwnList(ComPtr<I>& list, Call call) {
+    I* given = list.Get();
+    I* slot = given;
+    const int answer = call(&slot);
+    if (slot && slot != given) list = ComPtr<I>::Attach(slot);
+    return answer;
+}
+
+// The row as `I`; nothing when it is none.
+template <class I>
+ComPtr<I> RowAs(IUnknown* row) {
+    ComPtr<I> typed;
+    if (row) row->QueryInterface(__uuidof(I), typed.PutVoid());
+    return typed;
+}

@@ -7,10 +7,11 @@
 #include "platform/Application.h"
 #include "platform/Guarded.h"
 
+using namespace filing_look;
+
 namespace {
 
 using filing_look::kLineColor;
-constexpr Color kGrey = 0x808080;
 constexpr Color kGreen = 0x008000;
 
 // Columns 3 and 4 stay hidden; the operation column is shown by each load
@@ -84,7 +85,7 @@ void TfrmKESTRALODeclare::BuildHeader() {
     lblSDYF = Make<Label>();
     lblSDYF->SetName(L"lblSDYF");
     lblSDYF->SetBounds(12, 10, 130, 24);
-    lblSDYF->SetFont(PageFont(L"宋体", 21, 0x469DE6));
+    lblSDYF->SetFont(PageFont(L"宋体", 21, kPeriodColor));
     lblSDYF->SetParentFont(false);
     lblSDYF->SetTransparent(true);
     lblSDYF->SetParent(pnlHeader);

@@ -59,6 +59,9 @@ using GridRows = std::vector<GridRow>;
 //                      fire nothing
 //   OnSelectionChange  after the check boxes followed a change of the
 //                      selection on one node, by code too (check boxes on)
+//   OnChecksFollowed   after the check boxes followed any change of the
+//                      selection, on one node or on many, by code too
+//                      (check boxes on)
 //   OnCreateEditor     the main tree starts editing a cell; in place of the
 //                      read-only cell editor
 //   OnCompareValues    a header-click sort of a column that the screen sorts
@@ -89,6 +92,7 @@ struct TVSTEvents {
     RowEvent OnRowDblClick;
     VirtualTree::TreeEvent OnChecked;
     SelectionChangeEvent OnSelectionChange;
+    std::function<void()> OnChecksFollowed;
     CreateEditorEvent OnCreateEditor;
     CompareValuesEvent OnCompareValues;
     TVSTDataSummary::FooterValueEvent OnGetFooterValue;

@@ -330,6 +330,7 @@ void TVSTMainViewer::SelectionChanged(TreeNode* node) {
     tree_.EndUpdate();
     grid_.Frame().chkSelectAll->SetChecked(count > 0 && checked == count);
     if (node && grid_.Events().OnSelectionChange) grid_.Events().OnSelectionChange(grid_.RowOf(node));
+    if (grid_.Events().OnChecksFollowed) grid_.Events().OnChecksFollowed();
 }
 
 void TVSTMainViewer::NodeChecked(TreeNode* node) {

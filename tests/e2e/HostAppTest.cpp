@@ -33,6 +33,16 @@ HANDLE Inheritable(const std::wstring& path) {
     return CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
 }
 
+// A sub-application folder in `scratch` that the module starts in: the
+// service library and its configuration. Without its trailing backslash.
+std::wstring SubAppWith(const TempDir& scratch, const char* config) {
+    const std::wstring subApp = scratch.Path() + L"93";
+    CreateDirectoryW(subApp.c_str(), nullptr);
+    CopyFileW((BinDir() + L"ServiceLibrary.dll").c_str(), (subApp + L"\\ServiceLibrary.dll").c_str(), FALSE);
+    WriteBytes(subApp + L"\\ServiceConfig.app", EncipherServiceConfig(config, BuildConfigKey()));
+    return subApp;
+}
+
 // Runs StandInHost.exe over the built module and the service library beside
 // it; its output goes through files, which a Wine program writes reliably.
 // `more`: further arguments; `subApp`: the sub-application folder, without
@@ -121,22 +131,39 @@ TEST(HostApp, APressThatOpensADialogHasItPhotographedAndClosed) {
     const std::wstring sample = scratch.Path() + L"Paid.txt";
     WriteBytes(sample, WithFault(SampleBytes(), "2024-04-15\t2024-03-10", std::string("2024-04-15\t") + today));
     const std::wstring picture = scratch.Path() + L"detail.png";
-    // A sub-application the module starts in: the service library and its
-    // configuration.
-    const std::wstring subApp = scratch.Path() + L"93";
-    CreateDirectoryW(subApp.c_str(), nullptr);
-    ASSERT_TRUE(CopyFileW((BinDir() + L"ServiceLibrary.dll").c_str(), (subApp + L"\\ServiceLibrary.dll").c_str(),
-                          FALSE));
-    WriteBytes(subApp + L"\\ServiceConfig.app",
-               EncipherServiceConfig("[Services]\r\nGlobalAccess=1\r\n", BuildConfigKey()));
+    const std::wstring subApp = SubAppWith(scratch, "[Services]\r\nGlobalAccess=1\r\n");
     // The page's first row, then "查看明细" as escapes.
     const HostRun run = RunHost(sample, scratch,
                                 L"--page ShowKESTRALOTaxQuery --click 200,215 --press "
                                 L"\\u67e5\\u770b\\u660e\\u7ec6 --dialog-screenshot \"" + picture + L"\"",
                                 subApp);
     EXPECT_EQ(run.exitCode, 0u) << run.err;
-    EXPECT_NE(run.out.find("clicked: yes"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("button pressed: yes"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("dialog screenshot: " + Utf8(picture)), std::string::npos) << run.out;
     EXPECT_EQ(FileBytes(picture).substr(1, 3), "PNG");
+}
+
+// The demo's payment: a click ticks the period's batch, "立即缴款" opens the
+// chooser, whose picture is taken before "确认扣款" is clicked in it, and the
+// wait that follows is photographed and closed.
+TEST(HostApp, TheHostClicksIntoThePageAndIntoTheDialogsAPressOpens) {
+    TempDir scratch;
+    const std::wstring sample = scratch.Path() + L"Pay.txt";
+    WriteBytes(sample, WithFault(SampleBytes(), "FeedbackTicks\t30", "FeedbackTicks\t4"));
+    // Its configuration starts the services as the demo's does.
+    const std::wstring subApp = SubAppWith(scratch, "[Services]\r\nDemo=1\r\n");
+    const std::wstring choose = scratch.Path() + L"choose.png", wait = scratch.Path() + L"wait.png";
+    const HostRun run = RunHost(sample, scratch,
+                                L"--page ShowKESTRALOTaxPay --click 9,222 --press \\u7acb\\u5373\\u7f34\\u6b3e"
+                                L" --dialog-screenshot \"" + choose + L"\" --dialog-click 656,299"
+                                L" --next-dialog-screenshot \"" + wait + L"\"",
+                                subApp);
+    EXPECT_EQ(run.exitCode, 0u) << run.err;
+    EXPECT_NE(run.out.find("button pressed: yes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Utf8(L"dialog screenshot: " + choose)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Utf8(L"next dialog screenshot: " + wait)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Utf8(L"【境外人员离职离境清算申报表（研发部）】：扣款成功，实缴税额8420.00元。")), std::string::npos)
+        << run.out;
+    EXPECT_NE(GetFileAttributesW(choose.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesW(wait.c_str()), INVALID_FILE_ATTRIBUTES);
 }

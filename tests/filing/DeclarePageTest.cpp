@@ -7,7 +7,8 @@
 #include <sstream>
 #include <utility>
 
-#include "common/ServicesFixture.h"
+#include "FilingPageStage.h"
+#include "filing/SampleEdit.h"
 #include "entry/KESTSBErrList.h"
 #include "filing/KESTRALODeclareView.h"
 #include "filing/HostTexts.h"
@@ -32,45 +33,10 @@ using Texts = std::vector<std::wstring>;
 enum Row : unsigned { kAnnual = 0, kProcessing = 1, kVoidable = 2, kPaid = 3 };
 constexpr int kOperation = DeclareDecisions::kOperationColumn;
 
-std::vector<ModulePageForm*> shown;
-HWND hostFrame = nullptr;
-
 BOOL __stdcall RefusePage(LONG_PTR, ModulePageForm*, const char*) { return FALSE; }
-
-BOOL __stdcall EmbedShownPage(LONG_PTR, ModulePageForm* form, const char*) {
-    shown.push_back(form);
-    EmbedPage(hostFrame, form->window, 1100, 520);
-    return TRUE;
-}
 
 std::wstring Text(IKESTRALODeclareInfo* info, HRESULT (__stdcall IKESTRALODeclareInfo::*getter)(BSTR*)) {
     return ReadText(*info, getter);
-}
-
-// The sample employer with the rows of one section changed: `edit` gets each
-// row's fields (TAB-separated) and may change them.
-template <class Edit>
-std::string SampleWith(const std::string& section, Edit edit) {
-    std::istringstream in(LoadStringFromFile(BinDir() + L"SampleEmployer.txt"));
-    std::ostringstream out;
-    std::string line;
-    bool inSection = false;
-    bool header = false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line[0] == '[') {
-            inSection = line.rfind("[" + section + "]", 0) == 0;
-            header = true;
-        } else if (inSection && !line.empty() && line[0] != '#' && !std::exchange(header, false)) {
-            std::vector<std::string> fields;
-            std::istringstream row(line);
-            for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
-            edit(fields);
-            line.clear();
-            for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
-        }
-        out << line << "\n";
-    }
-    return out.str();
 }
 
 // Closes the check-results list as the clerk's "关闭" does, from a thread
@@ -110,24 +76,12 @@ private:
     UINT_PTR timer_;
 };
 
-class DeclarePage : public InMainFrame<WithServices> {
+class DeclarePage : public FilingPageStage {
 protected:
-    void SetUp() override {
-        InMainFrame<WithServices>::SetUp();
-        StandIn_SetShowProc(EmbedShownPage);
-        hostFrame = frame.window;
-        shown.clear();
-    }
-
     // The page as the host shows it, once its start has run.
     TfrmKESTRALODeclare* Open() {
-        char text[] = "";
-        char* pointer = text;
-        if (!ShowKESTRALODeclare(frame.window, 0x93, &pointer) || shown.size() != 1) return nullptr;
-        auto* page = dynamic_cast<TfrmKESTRALODeclare*>(App().Components().back());
+        auto* page = OpenPage<TfrmKESTRALODeclare>(ShowKESTRALODeclare);
         if (!page) return nullptr;
-        if (!PumpUntil([&] { return !page->tmrInit->Enabled(); })) return nullptr;
-        PumpMessages();
         grid = page->VSTSBFKGrid;
         // The frame is never on the screen: the grid is painted once as the
         // screen would, which is where its icons find their place.
@@ -158,11 +112,6 @@ protected:
         PumpMessages();
     }
     void ClickCheckBox(unsigned row) const { ClickAt(InCell(row, 0, 8, 18)); }
-    static void Press(WinControl* control) {
-        SendMessageW(control->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(6, 6));
-        SendMessageW(control->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(6, 6));
-        PumpMessages();
-    }
     // The cursor the grid sets for the pointer where it last moved.
     HCURSOR GridCursor() const {
         SendMessageW(grid->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(grid->Handle()),

@@ -299,6 +299,24 @@ TEST_F(CheckedGrid, ACheckBoxClickSelectsTheRow) {
     EXPECT_EQ(Checked(), (std::vector<unsigned>{1}));
 }
 
+TEST_F(CheckedGrid, ChecksFollowedFiresForOneRowAndForManyByCodeToo) {
+    int followed = 0;
+    stage.Grid().Events().OnChecksFollowed = [&] { ++followed; };
+    stage.ClickCell(2, 1);
+    ASSERT_GT(followed, 0);
+    // Many rows at once: the one-row event stays silent, this one does not.
+    const std::size_t before = changed.size();
+    followed = 0;
+    stage.Main().SelectAll();
+    EXPECT_GT(followed, 0);
+    EXPECT_EQ(changed.size(), before);
+    EXPECT_EQ(Checked().size(), 5u);
+    followed = 0;
+    stage.Main().ClearSelection();
+    EXPECT_GT(followed, 0);
+    EXPECT_TRUE(Checked().empty());
+}
+
 TEST_F(CheckedGrid, TheSelectAllBoxChecksAndSelectsEveryRow) {
     ASSERT_TRUE(stage.Frame().chkSelectAll->Visible());
     // On top of the tree it stands on.

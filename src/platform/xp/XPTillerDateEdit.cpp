@@ -272,7 +272,10 @@ void TXPTillerDateEdit::BeforeDestruction() {
 }
 
 DATE TXPTillerDateEdit::Date() const {
+    // The text as shown first: a format with the mask's literals in it reads
+    // it whole.
     DATE day = 0;
+    if (ParseDateText(Text(), dateFormat_, day)) return day;
     return ParseDateText(UnmaskedText(Text(), editMask_), dateFormat_, day) ? day : 0;
 }
 
