@@ -46,8 +46,6 @@ ComPtr<IKESTRALOTaxSummaryItems> NewList(IKESTRALOTaxManager& manager) {
     return list;
 }
 
-bool IsBlank(wchar_t c) { return c <= L' '; }
-
 }  // namespace
 
 std::vector<std::wstring> TextLines(const std::wstring& text) {
@@ -60,13 +58,6 @@ std::vector<std::wstring> TextLines(const std::wstring& text) {
         start = end + (text.compare(end, 2, L"\r\n") == 0 ? 2 : 1);
     }
     return lines;
-}
-
-std::wstring Trimmed(const std::wstring& text) {
-    std::size_t first = 0, last = text.size();
-    while (first < last && IsBlank(text[first])) ++first;
-    while (last > first && IsBlank(text[last - 1])) --last;
-    return text.substr(first, last - first);
 }
 
 std::vector<std::wstring> WithAllItem(const std::wstring& listText) {

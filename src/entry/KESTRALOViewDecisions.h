@@ -18,6 +18,7 @@
 #include "contracts/AnnualTax.h"
 #include "contracts/ComPtr.h"
 #include "entry/AnnualRecordRules.h"
+#include "grid/SheetTexts.h"
 
 // The query panel's fields as the clerk left them, as the controls show them.
 struct QueryFieldTexts {
@@ -148,7 +149,5 @@ private:
 std::vector<std::wstring> WithAllItem(const std::wstring& listText);
 // CR LF (or LF) separated lines; a line end after the last line adds none.
 std::vector<std::wstring> TextLines(const std::wstring& text);
-// Without blanks and control characters at either end.
-std::wstring Trimmed(const std::wstring& text);
 // "yyyy年MM月" as "yyyymm": every 年 and 月 taken out.
 std::wstring MonthOfComboText(const std::wstring& text);

@@ -34,9 +34,10 @@ bool SplitNumber(const std::wstring& text, NumberParts& parts) {
 }  // namespace
 
 std::wstring Trimmed(const std::wstring& text) {
-    const auto first = text.find_first_not_of(L" \t\r\n");
-    if (first == std::wstring::npos) return {};
-    return text.substr(first, text.find_last_not_of(L" \t\r\n") - first + 1);
+    std::size_t first = 0, last = text.size();
+    while (first < last && text[first] <= L' ') ++first;
+    while (last > first && text[last - 1] <= L' ') --last;
+    return text.substr(first, last - first);
 }
 
 bool EqualNoCase(const std::wstring& a, const std::wstring& b) {

@@ -36,4 +36,5 @@ std::wstring CurrencyText(CY value, int decimals);
 std::wstring FloatText(double value);
 
 bool EqualNoCase(const std::wstring& a, const std::wstring& b);
+// Without blanks and control characters at either end.
 std::wstring Trimmed(const std::wstring& text);
