@@ -163,3 +163,44 @@ TEST_F(MainEditHeader, ADeclaredRecordIsReadOnlyAndItsSaveIsRefused) {
     });
     EXPECT_TRUE(savedModes.empty());
 }
+
+TEST_F(MainEditHeader, AYearWithoutDataStartsAnEmptyRecordOfThePersonAndSaysWhy) {
+    RunEditor(nullptr, RecordEditMode::Add, [&](Tfrm_KESTRALOMainEdit& editor) {
+        PickPerson(editor, L"Kim");
+        services.ClearRecords();
+        Choose(*editor.cbxSBND, 4);
+        ASSERT_EQ(editor.cbxSBND->Text(), L"2019");
+        EXPECT_EQ(Messages(), std::vector<std::wstring>{L"纳税人没有2019年度的工资薪金数据。"});
+        ASSERT_NE(editor.Decisions().Record(), nullptr);
+        EXPECT_FALSE(editor.Decisions().HasDetailRows());
+        EXPECT_EQ(HostTextOf(*editor.Decisions().Record(), &IKESTRALOTaxSummaryItem::GetYear, L"GetYear"), L"2019");
+        EXPECT_EQ(HostTextOf(*PersonOf(*editor.Decisions().Record()).Get(), &INsrItem::GetName, L"GetName"),
+                  L"Kim Min-jun");
+        EXPECT_EQ(editor.CurrentTab(), 0) << "the sheet stands, empty";
+    });
+}
+
+TEST_F(MainEditHeader, PickingTheChosenPersonAgainKeepsTheRecord) {
+    RunEditor(nullptr, RecordEditMode::Add, [&](Tfrm_KESTRALOMainEdit& editor) {
+        PickPerson(editor, L"Hans");
+        IKESTRALOTaxSummaryItem* record = editor.Decisions().Record();
+        const std::size_t prepared = CallsOf(L"PrepareEdit\t");
+        PickPerson(editor, L"Hans");
+        EXPECT_EQ(editor.Decisions().Record(), record);
+        EXPECT_EQ(CallsOf(L"PrepareEdit\t"), prepared) << "the sheet isn't made afresh";
+        PickPerson(editor, L"Sophie");
+        EXPECT_NE(editor.Decisions().Record(), record);
+    });
+}
+
+TEST_F(MainEditHeader, AStoredRecordOfAnOlderYearKeepsItsYearOnOffer) {
+    const ComPtr<IKESTRALOTaxSummaryItem> john = StoredRecord(L"John Smith");
+    ComPtr<IKESTRALOTaxSummaryItem> older;
+    ASSERT_EQ(KESTRALOTaxMgr()->NewSummaryItem(older.Put()), S_OK);
+    ASSERT_EQ(older->Assign(john.Get()), S_OK);
+    ASSERT_EQ(older->SetYear(L"2017"), S_OK);
+    RunEditor(older.Get(), RecordEditMode::Modify, [&](Tfrm_KESTRALOMainEdit& editor) {
+        EXPECT_EQ(editor.cbxSBND->Items().size(), 6u);
+        EXPECT_EQ(editor.cbxSBND->Text(), L"2017");
+    });
+}
