@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "controls/QuorPanel.h"
 #include "frame/StartUp.h"
 #include "grid/VSTGridViewer.h"
@@ -31,7 +32,7 @@ namespace {
 
 constexpr int kWidth = 900;
 constexpr int kHeight = 600;
-constexpr int kRepeats = 9;
+constexpr int kRepeats = kBenchRuns;
 constexpr int kPages = 20;
 constexpr double kSortTarget = 2.0;
 
@@ -127,57 +128,6 @@ std::vector<BenchRow> MakeRows(int count) {
 
 // ---- measuring ---------------------------------------------------------------------------------------------
 
-double Now() {
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-void PaintNow(HWND window) {
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    GdiFlush();
-}
-
-// Milliseconds over the runs of one measurement.
-struct Stats {
-    double min = 0;
-    double median = 0;
-    double max = 0;
-};
-
-Stats Summarise(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2], times.back()};
-}
-
-// `prepare` runs before each run, untimed.
-template <class Prepare, class Work>
-Stats Time(Prepare prepare, Work work, int runs = kRepeats) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        Pump();
-        const double start = Now();
-        work();
-        times.push_back(Now() - start);
-    }
-    return Summarise(std::move(times));
-}
-
-template <class Work>
-Stats Time(Work work, int runs = kRepeats) {
-    return Time([] {}, work, runs);
-}
-
 // Bytes in use on every heap of the process.
 std::size_t HeapBytesInUse() {
     HANDLE heaps[64];
@@ -240,7 +190,7 @@ public:
         }
         grid_->BuildColumns();
         form_.ShowForm();
-        Pump();
+        ProcessMessages();
         PaintNow(form_.Handle());
     }
     ~OurGrid() { grid_.reset(); }
@@ -343,7 +293,7 @@ public:
         }
         values_ = ComPtr<IPropValueObject>(new BenchValues);
         Match(page);
-        Pump();
+        ProcessMessages();
     }
     ~ListViewGrid() {
         DestroyWindow(host_);

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
+#include "demo/StandInLibrary.h"
 #include "controls/QuorPanel.h"
 #include "entry/HostCalls.h"
 #include "entry/KESTRALOView.h"
@@ -24,7 +26,6 @@
 #include "frame/ServiceLoader.h"
 #include "frame/StartUp.h"
 #include "grid/VSTGridViewer.h"
-#include "host/servicelib/StandInServices.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/ModuleError.h"
@@ -35,73 +36,7 @@ namespace {
 constexpr int kRecords = 20000;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 640;
-constexpr int kRepeats = 9;
 constexpr double kTarget = 1.5;
-
-double Now() {
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-void PaintNow(HWND window) {
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    GdiFlush();
-}
-
-struct Stats {
-    double min = 0;
-    double median = 0;
-    double max = 0;
-};
-
-template <class Prepare, class Work>
-Stats Time(Prepare prepare, Work work) {
-    std::vector<double> times;
-    for (int i = 0; i < kRepeats; ++i) {
-        prepare();
-        ProcessMessages();
-        const double start = Now();
-        work();
-        times.push_back(Now() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2], times.back()};
-}
-
-// The stand-in's own controls, from the library the module loaded.
-class StandIn {
-public:
-    explicit StandIn(const std::wstring& path) : library_(LoadLibraryW(path.c_str())) {
-        if (!library_) throw ModuleError(L"the stand-in service library won't load");
-    }
-    ~StandIn() { FreeLibrary(library_); }
-    StandIn(const StandIn&) = delete;
-    StandIn& operator=(const StandIn&) = delete;
-
-    int GeneratePersons(int count) const { return Entry<decltype(&StandIn_GeneratePersons)>("StandIn_GeneratePersons")(count); }
-    void FailOn(const wchar_t* operation) const { Entry<decltype(&StandIn_FailOn)>("StandIn_FailOn")(operation); }
-    void SetTraceEnabled(bool enabled) const {
-        Entry<decltype(&StandIn_SetTraceEnabled)>("StandIn_SetTraceEnabled")(enabled);
-    }
-
-private:
-    template <class Proc>
-    Proc Entry(const char* name) const {
-        auto proc = reinterpret_cast<Proc>(GetProcAddress(library_, name));
-        if (!proc) throw ModuleError(L"the stand-in service library lacks an entry");
-        return proc;
-    }
-    HMODULE library_;
-};
-
-std::wstring ExeFolder() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    return folder.erase(folder.find_last_of(L'\\') + 1);
-}
 
 // Persons enough for `kRecords` records, and a record made for each from
 // the year's wage data.
@@ -190,8 +125,8 @@ void Print(const char* what, const Figures& figures) {
 }
 
 int Run() {
-    if (!LoadServiceLibrary(ExeFolder() + L"ServiceLibrary.dll")) throw ModuleError(L"no service library");
-    const StandIn standIn(ExeFolder() + L"ServiceLibrary.dll");
+    if (!LoadServiceLibrary(StandInLibraryPath())) throw ModuleError(L"no service library");
+    const StandIn standIn(StandInLibraryPath());
     // The log is no part of what is measured.
     standIn.SetTraceEnabled(false);
     const ComPtr<IKESTRALOTaxSummaryItems> records = MakeRecords(standIn);
@@ -237,7 +172,7 @@ int Run() {
 
     std::printf("The annual records list page against the bare list grid, %ld records (%dx%d; ms as min, median, "
                 "max of %d runs)\n",
-                static_cast<long>(records->GetCount()), kWidth, kHeight, kRepeats);
+                static_cast<long>(records->GetCount()), kWidth, kHeight, kBenchRuns);
     Print("show to first paint", show);
     Print("query that refills the grid", query);
     std::printf("target: each at most %.1f times the bare grid: %s\n", kTarget,

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The benchmark command: installs what is missing, builds, and runs the list
 # grid's benchmark under Wine beside the system's list view, then the annual
-# records list page's beside the bare grid, printing their figures as ratios.
+# records list page's beside the bare grid, then one accepted cell commit of
+# the wage income sheet beside a repaint of it, printing their figures as
+# ratios.
 # It is no test: it asserts nothing and always runs whole.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -12,3 +14,4 @@ prepare_wine
 cd "$build/bin"
 "$root/cmake/wine-run.sh" "$build/bin/GridBenchmark.exe" </dev/null
 "$root/cmake/wine-run.sh" "$build/bin/ListPageBenchmark.exe" </dev/null
+"$root/cmake/wine-run.sh" "$build/bin/SheetCommitBenchmark.exe" </dev/null

@@ -52,3 +52,11 @@ if [ -f "$build/declare-page.png" ]; then echo "screenshot: $build/declare-page.
 rm -f "$build/control-gallery.png"
 "$root/cmake/wine-run.sh" "$build/bin/ControlGallery.exe" --screenshot "$(winpath "$build")\\control-gallery.png"
 if [ -f "$build/control-gallery.png" ]; then echo "screenshot: $build/control-gallery.png"; fi
+
+# The sheet gallery: each monthly sheet on the sample record of John Smith.
+for sheet in working-period wage-income; do
+    rm -f "$build/sheet-$sheet.png"
+    "$root/cmake/wine-run.sh" "$build/bin/SheetGallery.exe" --sheet "$sheet" \
+        --screenshot "$(winpath "$build")\\sheet-$sheet.png"
+    if [ -f "$build/sheet-$sheet.png" ]; then echo "screenshot: $build/sheet-$sheet.png"; fi
+done

@@ -109,6 +109,11 @@ TEST_F(AnnualRows, CalculateTaxRecomputesTheWorkCopyRefusesOrWarns) {
         {4, L"YKJSE", L"0", {0, L"", L""}, {{L"YNSE", L"2040.00"}, {L"YBTSE", L"2040.00"}}, nullptr, nullptr},
         {1, L"JNSDJNZF", L"-1", {kCalculateRefused, L"JNSDJNZF", L"【境内所得-境内支付】不能为负数。"}, {}, nullptr, nullptr},
         {0, L"JNJZTS", L"40", {kCalculateRefused, L"JNJZTS", L"【境内居住天数】不能大于当月天数31天。"}, {}, nullptr, nullptr},
+        // 29 days in China and 5 of training abroad pass January's 31.
+        {0, L"JWPXTS", L"5",
+         {kCalculateWithMessage, L"JWPXTS",
+          L"中国境内工作天数各项合计34.0天，超过当月天数31天，【当月实际中国境内工作天数】按31天计。"},
+         {}, L"JNGZTS", L"31.00"},
         {4, L"JZBL", L"9", {kCalculateRefused, L"JZBL", L"【允许列支捐赠比例】“9”不在捐赠比例代码表中。"}, {}, nullptr, nullptr},
     };
     for (const auto& c : cases) {

@@ -17,6 +17,7 @@
 #include "platform/Form.h"
 #include "platform/xp/XPTilerEditEx.h"
 #include "support/Focus.h"
+#include "support/SheetHand.h"
 #include "support/TestMainFrame.h"
 #include "support/Waiting.h"
 
@@ -149,44 +150,14 @@ protected:
     VirtualTree& Tree() { return *sheet_->VSTDetailInfo; }
     Form& Page() { return *form_; }
 
-    std::wstring Text(unsigned row, int column) {
-        std::wstring text;
-        Tree().OnGetText(Tree(), Tree().RootChild(row), column, TextType::Normal, text);
-        return text;
-    }
-    // The row is scrolled into sight first, as the clerk would.
-    void ClickCell(unsigned row, int column) {
-        Tree().ScrollIntoView(Tree().RootChild(row));
-        const RECT r = Tree().CellRect(Tree().RootChild(row), column);
-        const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        SendMessageW(Tree().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageW(Tree().Handle(), WM_LBUTTONUP, 0, at);
-        PumpMessages();
-    }
-    // The open editor's window, nothing when no edit is open.
-    HWND Editor() {
-        auto* link = dynamic_cast<vsteditor::TPropertyEditLink*>(Tree().EditLink());
-        return link && link->Editor() ? link->Editor()->Handle() : nullptr;
-    }
-    std::wstring EditorText() {
-        wchar_t text[256] = {};
-        GetWindowTextW(Editor(), text, 256);
-        return text;
-    }
-    // Typed over the whole text, key by key.
-    void Type(const std::wstring& text) {
-        SendMessageW(Editor(), EM_SETSEL, 0, -1);
-        for (wchar_t c : text) SendMessageW(Editor(), WM_CHAR, c, 0);
-    }
-    void Press(WORD key) {
-        SendMessageW(Editor(), WM_KEYDOWN, key, 0);
-        PumpMessages();
-    }
-    // Where the edit is open: row and column.
-    std::pair<int, int> Editing() {
-        if (!Tree().IsEditing()) return {-1, -1};
-        return {static_cast<int>(Tree().EditedNode()->Index()), Tree().EditedColumn()};
-    }
+    std::wstring Text(unsigned row, int column) { return Hand().Text(row, column); }
+    void ClickCell(unsigned row, int column) { Hand().ClickCell(row, column); }
+    HWND Editor() { return Hand().Editor(); }
+    std::wstring EditorText() { return Hand().EditorText(); }
+    void Type(const std::wstring& text) { Hand().Type(text); }
+    void Press(WORD key) { Hand().Press(key); }
+    std::pair<int, int> Editing() { return Hand().Editing(); }
+    SheetHand Hand() { return SheetHand(Tree()); }
 
     std::vector<int> changes;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SheetStage.h"
+#include "demo/SampleRecord.h"
 #include "frame/ServiceAccess.h"
 #include "frame/ServiceLoader.h"
 #include "platform/BstrText.h"
@@ -27,17 +28,9 @@ protected:
 
     // A stored record of the sample, by its key.
     ComPtr<IKESTRALOTaxSummaryItem> Record(const std::wstring& key) {
-        IKESTRALOTaxSummaryItems* list = nullptr;
-        EXPECT_EQ(hostServices.taxManager->QuerySummaryItems(&list, nullptr, 0, nullptr), 0);
-        const ComPtr<IKESTRALOTaxSummaryItems> held = ComPtr<IKESTRALOTaxSummaryItems>::Attach(list);
-        for (LONG i = 0; held && i < held->GetCount(); ++i) {
-            ComPtr<IBusinessObject> item;
-            held->GetItem(i, item.Put());
-            ComPtr<IKESTRALOTaxSummaryItem> found = item.As<IKESTRALOTaxSummaryItem>();
-            if (BstrText([&](BSTR* out) { return found->GetRecordKey(out); }) == key) return found;
-        }
-        ADD_FAILURE() << "no record " << key.size();
-        return {};
+        ComPtr<IKESTRALOTaxSummaryItem> found = SampleRecord(*hostServices.taxManager.Get(), key);
+        EXPECT_TRUE(found) << "no record " << key.size();
+        return found;
     }
     // January 2023 of P001's record: 27 days in China, 1 public holiday and 1
     // personal leave abroad, 42000 paid in China.

@@ -190,11 +190,28 @@ RowCheck CheckRowInputs(const DetailRow& row, const CodeTables& codes) {
     return {};
 }
 
-RowCheck RowWarning(const DetailRow& row) {
+RowCheck RowWarning(const DetailRow& row, const DetailRow* stored) {
     if (Get(row.Deductions(), L"QTSYJKBX") > kHealthInsuranceMonthLimit)
         return {kCalculateWithMessage, L"QTSYJKBX",
                 L"【商业健康保险费】超过每月200.00元的扣除限额，超出部分未计入税前扣除合计。"};
-    return {};
+    const std::vector<const wchar_t*>& dayKeys = kMoneyInputs[0].keys;
+    const Fields& days = row.WorkPeriod();
+    Units inChina = 0;
+    for (const wchar_t* key : dayKeys) inChina += Get(days, key);
+    const LONG monthDays = row.Data().Integer(L"DYTS");
+    if (inChina <= static_cast<Units>(monthDays) * kYuan) return {};
+    const wchar_t* changed = dayKeys.front();
+    for (const wchar_t* key : dayKeys)
+        if (stored && Get(stored->WorkPeriod(), key) != Get(days, key)) {
+            changed = key;
+            break;
+        }
+    CY total;
+    total.int64 = inChina;
+    return {kCalculateWithMessage, changed,
+            L"中国境内工作天数各项合计" + values::MoneyFixed(total, 1) + L"天，超过当月天数" +
+                std::to_wstring(monthDays) + L"天，【当月实际中国境内工作天数】按" + std::to_wstring(monthDays) +
+                L"天计。"};
 }
 
 void ComputeRow(DetailRow& row, const DetailRow* linked, const CodeTables& codes) {

@@ -55,8 +55,10 @@ struct RowCheck {
 // tax-burden method or donation ratio the code lists don't have.
 RowCheck CheckRowInputs(const DetailRow& row, const CodeTables& codes);
 // The warning once the row is computed: a commercial health insurance above
-// the monthly limit.
-RowCheck RowWarning(const DetailRow& row);
+// the monthly limit; day counts in China that together pass the month's days
+// (the days worked in China are cut at them), named by the first count that
+// differs from `stored` (the row as the record holds it; nothing: the first).
+RowCheck RowWarning(const DetailRow& row, const DetailRow* stored);
 
 // The code lists tell the row codes, formulas, burden methods and donation
 // ratios apart.
