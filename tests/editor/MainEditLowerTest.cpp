@@ -51,10 +51,12 @@ TEST_F(MainEditLower, AServiceUnitEditGoesIntoTheRecordAndMarksItChanged) {
         const int width = units.Width();
         EXPECT_EQ(units.Header().Column(0)->width, width * 360 / 918);
         EXPECT_EQ(units.Header().Column(1)->width, width * 200 / 918);
-        ASSERT_TRUE(ClickCell(units, 1, 1));
-        Type(units, L"顾问");
+        SheetHand hand(units);
+        hand.ClickCell(1, 1);
+        ASSERT_TRUE(units.IsEditing());
+        hand.Type(L"顾问");
         ASSERT_TRUE(units.EndEditNode());
-        EXPECT_EQ(CellText(units, 1, 1), L"顾问");
+        EXPECT_EQ(hand.Text(1, 1), L"顾问");
         EXPECT_TRUE(editor.Decisions().modified);
         editor.btnSave->Click();
         EXPECT_EQ(Messages().back(), L"保存成功，修改1条年度申报记录。");

@@ -9,8 +9,8 @@
 #include "entry/KESTRALOMainEdit.h"
 #include "frame/ServiceAccess.h"
 #include "grid/DetailEdit.h"
-#include "grid/SheetPropertyEditLink.h"
 #include "listpage/ListPageStage.h"
+#include "support/SheetHand.h"
 
 class MainEditStage : public ListPageStage {
 protected:
@@ -58,29 +58,6 @@ protected:
     }
     static std::wstring ResultKey(IKESTRALOTaxSummaryItem& record) {
         return HostTextOf(record, &IKESTRALOTaxSummaryItem::GetRecordKey, L"GetRecordKey");
-    }
-    // The clerk clicks a cell of a tree; the edit opens after the tree's delay.
-    static bool ClickCell(VirtualTree& tree, unsigned row, int column) {
-        tree.ScrollIntoView(tree.RootChild(row));
-        const RECT r = tree.CellRect(tree.RootChild(row), column);
-        const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        SendMessageW(tree.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageW(tree.Handle(), WM_LBUTTONUP, 0, at);
-        return PumpUntil([&] { return tree.IsEditing(); }, 2000);
-    }
-    static HWND CellEditor(VirtualTree& tree) {
-        auto* link = dynamic_cast<vsteditor::TPropertyEditLink*>(tree.EditLink());
-        return link && link->Editor() ? link->Editor()->Handle() : nullptr;
-    }
-    // Typed over the open cell's whole text, key by key.
-    static void Type(VirtualTree& tree, const std::wstring& text) {
-        SendMessageW(CellEditor(tree), EM_SETSEL, 0, -1);
-        for (wchar_t c : text) SendMessageW(CellEditor(tree), WM_CHAR, c, 0);
-    }
-    static std::wstring CellText(VirtualTree& tree, unsigned row, int column) {
-        std::wstring text;
-        tree.OnGetText(tree, tree.RootChild(row), column, TextType::Normal, text);
-        return text;
     }
     std::size_t CallsOf(const std::wstring& prefix) const { return WithPrefix(services.Calls(), prefix).size(); }
 
