@@ -34,7 +34,9 @@ void SetFontColor(Control* control, Color color) {
 void Tfrm_KESTRALOMainEdit::MakeServiceUnits() {
     pnlDW = Make<TQuorPanel>();
     pnlDW->SetName(L"pnlDW");
-    pnlDW->SetBounds(0, 0, Width() - 2, kUnitHeaderHeight + kServiceUnitCount * kUnitRowHeight + 14);
+    // Under the header: a top-aligned panel keeps its place by its top.
+    pnlDW->SetBounds(0, pnlHeader->Top() + pnlHeader->Height(), Width() - 2,
+                     kUnitHeaderHeight + kServiceUnitCount * kUnitRowHeight + 14);
     pnlDW->SetAlign(Align::Top);
     pnlDW->SetTransparent(true);
     pnlDW->SetParent(pnlDlgClient);
@@ -75,7 +77,7 @@ void Tfrm_KESTRALOMainEdit::MakeServiceUnits() {
 void Tfrm_KESTRALOMainEdit::MakeTabs() {
     PnlTab = Make<TQuorPanel>();
     PnlTab->SetName(L"PnlTab");
-    PnlTab->SetBounds(0, 0, Width() - 2, kTabStripHeight);
+    PnlTab->SetBounds(0, pnlDW->Top() + pnlDW->Height(), Width() - 2, kTabStripHeight);
     PnlTab->SetAlign(Align::Top);
     PnlTab->SetTransparent(true);
     PnlTab->SetParent(pnlDlgClient);

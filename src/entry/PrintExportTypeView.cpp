@@ -66,12 +66,14 @@ void TfrmPrintExportTypeView::CreateComponents() {
     rbAll->SetName(L"rbAll");
     rbAll->SetCaption(L"导出全部");
     rbAll->SetBounds(60, 44, 110, 22);
+    rbAll->SetColor(colors::White);
     rbAll->SetParent(pnl_client);
     rbAll->OnClick = [this](Control*) { Guarded(L"TfrmPrintExportTypeView.rbAllClick", [this] { ShowPlaceholder(); }); };
     rbCurr = Make<TVELRadioButton>();
     rbCurr->SetName(L"rbCurr");
     rbCurr->SetCaption(L"导出当前");
     rbCurr->SetBounds(200, 44, 110, 22);
+    rbCurr->SetColor(colors::White);
     rbCurr->SetParent(pnl_client);
     rbCurr->OnClick = [this](Control*) { Guarded(L"TfrmPrintExportTypeView.rbCurrClick", [this] { ShowPlaceholder(); }); };
 
