@@ -498,6 +498,7 @@ void Tfrm_KESTRALOMainEdit::btnSaveClick() {
 }
 
 void Tfrm_KESTRALOMainEdit::ExitDialog() {
+    exiting_ = true;
     SetModalResult(modal::Cancel);
     Close();
 }
@@ -516,6 +517,14 @@ void Tfrm_KESTRALOMainEdit::btnExitClick() {
 }
 
 void Tfrm_KESTRALOMainEdit::sbtn_CloseClick() { btnExitClick(); }
+
+LRESULT Tfrm_KESTRALOMainEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE && !exiting_) {
+        btnExitClick();
+        return 0;
+    }
+    return Tfrm_DKDJCustomDlg::WndProc(message, wParam, lParam);
+}
 
 void ShowKESTRALOMainEdit(IKESTRALOTaxSummaryItem* record, RecordEditMode mode, const MainEditSavedEvent& onSaved) {
     DialogSteps<Tfrm_KESTRALOMainEdit> steps;

@@ -92,6 +92,9 @@ protected:
     void FormShow() override;
     void FormDestroy() override;
     void sbtn_CloseClick() override;
+    // A close the system asks for (Alt+F4) goes the way of 退出, so that
+    // unsaved changes are asked about.
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     virtual void btnSaveClick();
     virtual void btnExitClick();
@@ -156,6 +159,7 @@ private:
     bool writingName_ = false;
     bool swallowPickedEnter_ = false;
     RecordEditMode savedMode_ = RecordEditMode::Add;
+    bool exiting_ = false;
 };
 
 // Opens the editor modally on the list's record (modify) or on nothing (add);

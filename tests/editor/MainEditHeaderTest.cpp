@@ -152,6 +152,20 @@ TEST_F(MainEditHeader, ModifyShowsTheStoredRecordAndExitAsksBeforeItCloses) {
     }
 }
 
+TEST_F(MainEditHeader, ASystemCloseAsksAboutUnsavedChangesAsExitDoes) {
+    const ComPtr<IKESTRALOTaxSummaryItem> john = StoredRecord(L"John Smith");
+    RunEditor(john.Get(), RecordEditMode::Modify, [&](Tfrm_KESTRALOMainEdit& editor) {
+        Choose(*editor.cbxSFGG, 0);
+        services.QueueAnswer(1);
+        SendMessageW(editor.Handle(), WM_CLOSE, 0, 0);
+        PumpMessages();
+        EXPECT_EQ(editor.ModalResult(), modal::Cancel);
+    });
+    EXPECT_EQ(Told(L"AskYesNo").size(), 1u);
+    EXPECT_EQ(savedModes, std::vector<RecordEditMode>{RecordEditMode::Modify});
+    EXPECT_EQ(StoredRecord(L"John Smith")->GetSeniorFlag(), 0);
+}
+
 TEST_F(MainEditHeader, ADeclaredRecordIsReadOnlyAndItsSaveIsRefused) {
     const ComPtr<IKESTRALOTaxSummaryItem> olivia = StoredRecord(L"Olivia Wilson");
     RunEditor(olivia.Get(), RecordEditMode::Modify, [&](Tfrm_KESTRALOMainEdit& editor) {
