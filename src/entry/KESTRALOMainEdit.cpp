@@ -1,5 +1,6 @@
 #include "entry/KESTRALOMainEdit.h"
 
+#include "entry/CountryTypeAhead.h"
 #include "entry/HostCalls.h"
 #include "entry/KESTRALOViewDecisions.h"
 #include "frame/GuardedScope.h"
@@ -25,12 +26,6 @@ constexpr int kListBoxHeight = 120;
 constexpr int kRows[] = {10, 42, 74};
 
 int PairLeft(int pair) { return 10 + pair * kPairWidth; }
-
-void SetFontColor(Control* control, Color color) {
-    Font font = control->GetFont();
-    font.SetColor(color);
-    control->SetFont(font);
-}
 
 std::vector<std::wstring> ListOf(ICodeList* list) {
     if (!list) return {};
@@ -297,7 +292,7 @@ RecordHeaderInput Tfrm_KESTRALOMainEdit::HeaderInput() const {
 void Tfrm_KESTRALOMainEdit::SetNameText(const std::wstring& text, Color color) {
     QuietScope quiet(writingName_);
     edtXM->SetText(text);
-    SetFontColor(edtXM, color);
+    edtXM->SetFontColor(color);
 }
 
 void Tfrm_KESTRALOMainEdit::RefreshNsrControlStyle() {
@@ -314,7 +309,7 @@ void Tfrm_KESTRALOMainEdit::RefreshNsrControlStyle() {
     edtGJDQ->SetText(NameInList(*CountryDict().Get(), HostTextOf(*person, &INsrItem::GetCountryCode, L"GetCountryCode")));
     const DATE arrived = person->GetArrivalDate();
     edtLHSJ->SetText(arrived ? FormatDateText(arrived, L"yyyy-mm-dd") : L"");
-    for (TVELEdit* edit : {edtZJHM, edtZJLX, edtGJDQ, edtLHSJ}) SetFontColor(edit, colors::Black);
+    for (TVELEdit* edit : {edtZJHM, edtZJLX, edtGJDQ, edtLHSJ}) edit->SetFontColor(colors::Black);
 }
 
 void Tfrm_KESTRALOMainEdit::RefreshSummaryItem() {
@@ -384,7 +379,7 @@ void Tfrm_KESTRALOMainEdit::edtXMChange() {
     if (writingName_) return;
     GuardedScope(L"Tfrm_KESTRALOMainEdit.edtXMChange", [this] {
         QuietScope quiet(writingName_);
-        SetFontColor(edtXM, colors::Black);
+        edtXM->SetFontColor(colors::Black);
         ShowEntries(decisions_.Search(edtXM->Text()));
     });
 }
@@ -415,12 +410,11 @@ void Tfrm_KESTRALOMainEdit::edtXMKeyDown(WORD& key) {
     Guarded(L"Tfrm_KESTRALOMainEdit.edtXMKeyDown", [this, &key] {
         switch (key) {
             case VK_DOWN:
-            case VK_UP: {
-                const int moved = lstNsr->ItemIndex() + (key == VK_DOWN ? 1 : -1);
-                if (moved >= 0 && moved < lstNsr->Count()) lstNsr->SetItemIndex(moved);
+            case VK_UP:
+                lstNsr->SetItemIndex(CountryTypeAhead::Moved(lstNsr->ItemIndex(), key == VK_DOWN ? 1 : -1,
+                                                             lstNsr->Count()));
                 key = 0;
                 break;
-            }
             case VK_ESCAPE:
                 HideDropDown();
                 break;

@@ -23,12 +23,6 @@ constexpr const wchar_t* kTabNames[kEditorTabCount][2] = {
 };
 constexpr const wchar_t* kUnitCaptions[] = {L"境内外服务单位", L"职务", L"服务地点"};
 
-void SetFontColor(Control* control, Color color) {
-    Font font = control->GetFont();
-    font.SetColor(color);
-    control->SetFont(font);
-}
-
 }  // namespace
 
 void Tfrm_KESTRALOMainEdit::MakeServiceUnits() {
@@ -108,7 +102,7 @@ void Tfrm_KESTRALOMainEdit::MakeTabs() {
 
 void Tfrm_KESTRALOMainEdit::PaintTab(int tab, bool current) {
     tabPanels[tab]->SetColor(current ? kCurrentTabColor : colors::White);
-    SetFontColor(tabLabels[tab], current ? colors::White : colors::Black);
+    tabLabels[tab]->SetFontColor(current ? colors::White : colors::Black);
     tabPanels[tab]->Invalidate();
 }
 

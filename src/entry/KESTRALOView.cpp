@@ -51,12 +51,6 @@ bool InsideWindow(HWND window, POINT screen) {
     return window && IsWindowVisible(window) && GetWindowRect(window, &r) && PtInRect(&r, screen);
 }
 
-void SetFontColor(Control* control, Color color) {
-    Font font = control->GetFont();
-    font.SetColor(color);
-    control->SetFont(font);
-}
-
 }  // namespace
 
 Tfrm_KESTRALOView::Tfrm_KESTRALOView(Component* owner) : Tfrm_DKDJCustomForm(owner) {}
@@ -512,7 +506,7 @@ void Tfrm_KESTRALOView::btn_ExportClick() {
 
 void Tfrm_KESTRALOView::ShowCountryPlaceholder() {
     edtGJ->SetText(KESTRALOViewDecisions::kCountryPlaceholder);
-    SetFontColor(edtGJ, kPlaceholderColor);
+    edtGJ->SetFontColor(kPlaceholderColor);
 }
 
 void Tfrm_KESTRALOView::edtGJEnter() {
@@ -525,7 +519,7 @@ void Tfrm_KESTRALOView::edtGJEnter() {
 
 void Tfrm_KESTRALOView::edtGJChange() {
     Guarded(L"Tfrm_KESTRALOView.edtGJChange", [this] {
-        SetFontColor(edtGJ, kTypedColor);
+        edtGJ->SetFontColor(kTypedColor);
         const std::wstring typed = edtGJ->Text();
         FilterCountryList(typed);
         if (!Trimmed(typed).empty())

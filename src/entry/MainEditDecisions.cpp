@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "entry/HostCalls.h"
+#include "frame/DateText.h"
 #include "frame/Logging.h"
 #include "frame/ServiceAccess.h"
 #include "grid/OperationResult.h"
@@ -42,21 +43,7 @@ std::wstring Upper(std::wstring text) {
     return text;
 }
 
-DATE DayOf(int year, int month, int day) {
-    SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(year);
-    time.wMonth = static_cast<WORD>(month);
-    time.wDay = static_cast<WORD>(day);
-    DATE date = 0;
-    if (!SystemTimeToVariantTime(&time, &date)) throw ModuleError(L"日期无效");
-    return date;
-}
-
-int YearOf(DATE day) {
-    SYSTEMTIME time{};
-    if (!VariantTimeToSystemTime(day, &time)) return 0;
-    return time.wYear;
-}
+int YearOf(DATE day) { return DateParts(day).wYear; }
 
 int DaysOf(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -124,7 +111,7 @@ void MainEditDecisions::InitPeriod() {
     const ComPtr<IBaseFuncs> funcs = BaseFuncs();
     DATE first = 0;
     CheckHost(funcs->PeriodFirstDay(period_.c_str(), &first), L"PeriodFirstDay");
-    periodStart_ = DayOf(YearOf(first), 1, 1);
+    periodStart_ = DayDate(YearOf(first), 1, 1);
     CheckHost(funcs->PeriodLastDay(period_.c_str(), &periodEnd_), L"PeriodLastDay");
     month_ = 0;
     try {
@@ -186,8 +173,8 @@ std::vector<std::wstring> MainEditDecisions::YearList(bool fromRecord, int kindE
 void MainEditDecisions::ChooseYear(const std::wstring& year, int kindEntry) {
     if (year.size() != 4) return;
     const int number = std::stoi(year);
-    periodStart_ = DayOf(number, 1, 1);
-    periodEnd_ = DayOf(number, 12, 31);
+    periodStart_ = DayDate(number, 1, 1);
+    periodEnd_ = DayDate(number, 12, 31);
     if (kindEntry == kDepartureKindEntry && year == period_.substr(0, 4)) {
         DATE last = 0;
         CheckHost(BaseFuncs()->PeriodLastDay(period_.c_str(), &last), L"PeriodLastDay");

@@ -13,12 +13,6 @@ constexpr int kClientWidth = 373;
 constexpr int kClientHeight = 223;
 constexpr int kPathRowHeight = 41;
 
-void SetFontColor(Control* control, Color color) {
-    Font font = control->GetFont();
-    font.SetColor(color);
-    control->SetFont(font);
-}
-
 }  // namespace
 
 namespace print_export {
@@ -130,14 +124,14 @@ void TfrmPrintExportTypeView::FormShow() {
 
 void TfrmPrintExportTypeView::ShowPlaceholder() {
     edtLJ->SetText(print_export::kPathPlaceholder);
-    SetFontColor(edtLJ, colors::BtnShadow);
+    edtLJ->SetFontColor(colors::BtnShadow);
 }
 
 void TfrmPrintExportTypeView::edtLJEnter() {
     Guarded(L"TfrmPrintExportTypeView.edtLJEnter", [this] {
         if (edtLJ->Text() != print_export::kPathPlaceholder) return;
         edtLJ->SetText(L"");
-        SetFontColor(edtLJ, colors::WindowText);
+        edtLJ->SetFontColor(colors::WindowText);
     });
 }
 
@@ -162,7 +156,7 @@ void TfrmPrintExportTypeView::VELSpeedButton1Click() {
         const std::optional<std::wstring> path = ChooseSaveFile(request, Handle());
         if (!path) return;
         edtLJ->SetText(WithSpreadsheetExtension(*path));
-        SetFontColor(edtLJ, colors::WindowText);
+        edtLJ->SetFontColor(colors::WindowText);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "entry/AnnualRecordRules.h"
 #include "filing/DeclareResultReports.h"
 #include "filing/HostTexts.h"
+#include "frame/DateText.h"
 #include "frame/GuardedScope.h"
 #include "frame/Logging.h"
 #include "frame/ServiceAccess.h"
@@ -66,31 +67,15 @@ DATE Now() {
     return date;
 }
 
-SYSTEMTIME ToSystemTime(DATE date) {
-    SYSTEMTIME time{};
-    VariantTimeToSystemTime(date, &time);
-    return time;
-}
-
-DATE FromDay(int year, int month, int day) {
-    SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(year);
-    time.wMonth = static_cast<WORD>(month);
-    time.wDay = static_cast<WORD>(day);
-    DATE date = 0;
-    SystemTimeToVariantTime(&time, &date);
-    return date;
-}
-
 std::wstring DayText(DATE date) {
-    const SYSTEMTIME t = ToSystemTime(date);
+    const SYSTEMTIME t = DateParts(date);
     wchar_t text[16];
     std::swprintf(text, 16, L"%04u-%02u-%02u", t.wYear, t.wMonth, t.wDay);
     return text;
 }
 
 std::wstring TimeText(DATE date) {
-    const SYSTEMTIME t = ToSystemTime(date);
+    const SYSTEMTIME t = DateParts(date);
     wchar_t text[32];
     std::swprintf(text, 32, L"%04u-%02u-%02u %02u:%02u:%02u", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
                   t.wSecond);
@@ -117,12 +102,12 @@ std::pair<DATE, DATE> DeclarePeriodOf(IKESTRALODeclareInfo& info) {
     DATE first = 0;
     BaseFuncs()->PeriodFirstDay(ReadText(info, &IKESTRALODeclareInfo::GetIncomeMonth).c_str(), &first);
     if (first == 0) return {0, 0};
-    const SYSTEMTIME day = ToSystemTime(first);
+    const SYSTEMTIME day = DateParts(first);
     if (ReadText(info, &IKESTRALODeclareInfo::GetKindCode) == AnnualKindCode())
-        return {FromDay(day.wYear - 1, 1, 1), FromDay(day.wYear - 1, 12, 31)};
+        return {DayDate(day.wYear - 1, 1, 1), DayDate(day.wYear - 1, 12, 31)};
     const int nextMonth = day.wMonth == 12 ? 1 : day.wMonth + 1;
     const int nextYear = day.wMonth == 12 ? day.wYear + 1 : day.wYear;
-    return {FromDay(day.wYear, 1, 1), FromDay(nextYear, nextMonth, 1) - 1};
+    return {DayDate(day.wYear, 1, 1), DayDate(nextYear, nextMonth, 1) - 1};
 }
 
 // The checked reports the request may take go to `accepted`, in order; each

@@ -271,3 +271,18 @@ DATE StrToDateTimeDefEx(const std::wstring& text, DATE fallback) {
     if (TryStrToDateTime(CleanDateText(text), ModuleFormatSettings(), value)) return value;
     return fallback;
 }
+
+DATE DayDate(int year, int month, int day) {
+    SYSTEMTIME time{};
+    time.wYear = static_cast<WORD>(year);
+    time.wMonth = static_cast<WORD>(month);
+    time.wDay = static_cast<WORD>(day);
+    DATE date = 0;
+    return SystemTimeToVariantTime(&time, &date) ? date : 0;
+}
+
+SYSTEMTIME DateParts(DATE date) {
+    SYSTEMTIME time{};
+    if (!VariantTimeToSystemTime(date, &time)) time = SYSTEMTIME{};
+    return time;
+}

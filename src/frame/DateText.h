@@ -37,3 +37,8 @@ std::wstring CleanDateText(const std::wstring& text);
 DATE StrToDateTimeEx(const std::wstring& text);
 // Same road without the locale retry and the log: `fallback` when nothing fits.
 DATE StrToDateTimeDefEx(const std::wstring& text, DATE fallback);
+
+// The day of a year, month (1 to 12) and day of month; 0 for no real day.
+DATE DayDate(int year, int month, int day);
+// The year, month and day of a date (all 0 for a date out of range).
+SYSTEMTIME DateParts(DATE date);

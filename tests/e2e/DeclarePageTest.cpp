@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ModuleInAHost.h"
 #include "contracts/HostMessages.h"
 #include "contracts/ModuleExports.h"
-#include "host/configtool/ConfigWriter.h"
-#include "host/modulelib/StandInModuleLib.h"
 #include "support/ChildByCaption.h"
 #include "support/EmbedPage.h"
 #include "support/TestMainFrame.h"
@@ -27,48 +26,15 @@ BOOL __stdcall Embed(LONG_PTR, ModulePageForm* form, const char*) {
     return TRUE;
 }
 
-std::string Ansi(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
-    out.pop_back();
-    return out;
-}
-
-class DeclarePageInAHost : public testing::Test {
+class DeclarePageInAHost : public ModuleInAHost {
 protected:
+    DeclarePageInAHost() : ModuleInAHost("93100-04-03-00-00") {}
     void SetUp() override {
-        StandIn_Reset();
-        StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(frame.window));
-        StandIn_SetText("CurFuncCode", "93100-04-03-00-00");
+        ModuleInAHost::SetUp();
         StandIn_SetShowProc(Embed);
         hostFrame = frame.window;
         shownPage = nullptr;
-        const std::wstring subApp = folder.Path() + L"93\\";
-        CreateDirectoryW(subApp.c_str(), nullptr);
-        StandIn_SetText("SubAppPath:93", Ansi(subApp).c_str());
-        ASSERT_TRUE(CopyFileW((BinDir() + L"ServiceLibrary.dll").c_str(), (subApp + L"ServiceLibrary.dll").c_str(),
-                              FALSE));
-        WriteBytes(subApp + L"ServiceConfig.app",
-                   EncipherServiceConfig("[Services]\r\nGlobalAccess=1\r\n", BuildConfigKey()));
-        services = std::make_unique<StandInServices>(subApp + L"ServiceLibrary.dll");
-        module = LoadLibraryW((BinDir() + L"vxKESTRALOView.dll").c_str());
-        ASSERT_NE(module, nullptr);
     }
-    void TearDown() override {
-        if (!module) return;
-        Proc<FreeDLLProcProc>("FreeDLLProc")(0, 0);
-        FreeLibrary(module);
-    }
-    template <class P>
-    P Proc(const char* name) const {
-        return reinterpret_cast<P>(GetProcAddress(module, name));
-    }
-
-    TempDir folder;
-    TestMainFrame frame;
-    std::unique_ptr<StandInServices> services;
-    HMODULE module = nullptr;
 };
 
 }  // namespace

@@ -6,9 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "ModuleInAHost.h"
 #include "contracts/ModuleExports.h"
-#include "host/configtool/ConfigWriter.h"
-#include "host/modulelib/StandInModuleLib.h"
 #include "support/ChildByCaption.h"
 #include "support/EmbedPage.h"
 #include "support/SaveDialogHand.h"
@@ -25,14 +24,6 @@ BOOL __stdcall Embed(LONG_PTR, ModulePageForm* form, const char*) {
     shownPage = form;
     EmbedPage(hostFrame, form->window, 1100, 560);
     return TRUE;
-}
-
-std::string Ansi(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
-    out.pop_back();
-    return out;
 }
 
 void Press(HWND button) {
@@ -92,43 +83,22 @@ private:
     static inline WindowHand* current_ = nullptr;
 };
 
-class EditorInAHost : public testing::Test {
+class EditorInAHost : public ModuleInAHost {
 protected:
+    EditorInAHost() : ModuleInAHost("93100-04-01-00-00") {}
     void SetUp() override {
-        StandIn_Reset();
-        StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(frame.window));
-        StandIn_SetText("CurFuncCode", "93100-04-01-00-00");
+        ModuleInAHost::SetUp();
         StandIn_SetShowProc(Embed);
         hostFrame = frame.window;
         shownPage = nullptr;
-        const std::wstring subApp = folder.Path() + L"93\\";
-        CreateDirectoryW(subApp.c_str(), nullptr);
-        StandIn_SetText("SubAppPath:93", Ansi(subApp).c_str());
-        ASSERT_TRUE(CopyFileW((BinDir() + L"ServiceLibrary.dll").c_str(), (subApp + L"ServiceLibrary.dll").c_str(),
-                              FALSE));
-        WriteBytes(subApp + L"ServiceConfig.app",
-                   EncipherServiceConfig("[Services]\r\nGlobalAccess=1\r\n", BuildConfigKey()));
-        services = std::make_unique<StandInServices>(subApp + L"ServiceLibrary.dll");
-        module = LoadLibraryW((BinDir() + L"vxKESTRALOView.dll").c_str());
-        ASSERT_NE(module, nullptr);
     }
-    void TearDown() override {
-        if (!module) return;
-        reinterpret_cast<FreeDLLProcProc>(GetProcAddress(module, "FreeDLLProc"))(0, 0);
-        FreeLibrary(module);
-    }
-
-    TempDir folder;
-    TestMainFrame frame;
-    std::unique_ptr<StandInServices> services;
-    HMODULE module = nullptr;
 };
 
 }  // namespace
 
 TEST_F(EditorInAHost, AddOpensTheEditorWhoseSaveTheListShows) {
-    ASSERT_TRUE(reinterpret_cast<InitSubAppProc>(GetProcAddress(module, "InitSubApp"))(0, 0));
-    auto show = reinterpret_cast<ShowPageProc>(GetProcAddress(module, "ShowKESTRALOFill"));
+    ASSERT_TRUE(Proc<InitSubAppProc>("InitSubApp")(0, 0));
+    auto show = Proc<ShowPageProc>("ShowKESTRALOFill");
     ASSERT_NE(show, nullptr);
     // The first show's check: the generation declined, the ineligible
     // persons' records looked at and closed.

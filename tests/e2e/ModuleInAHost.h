@@ -1,0 +1,61 @@
+#pragma once
+// The real module loaded by a host that has a sub-application folder "93"
+// with the stand-in service library and its enciphered configuration, as
+// InitSubApp finds them; the host's main frame and the current function code
+// set, and the module freed and unloaded after the test.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "contracts/ModuleExports.h"
+#include "host/configtool/ConfigWriter.h"
+#include "host/modulelib/StandInModuleLib.h"
+#include "support/TestMainFrame.h"
+#include "support/TestSupport.h"
+
+inline std::string AnsiText(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
+    out.pop_back();
+    return out;
+}
+
+class ModuleInAHost : public testing::Test {
+protected:
+    explicit ModuleInAHost(const char* funcCode) : funcCode_(funcCode) {}
+    void SetUp() override {
+        StandIn_Reset();
+        StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(frame.window));
+        StandIn_SetText("CurFuncCode", funcCode_);
+        const std::wstring subApp = folder.Path() + L"93\\";
+        CreateDirectoryW(subApp.c_str(), nullptr);
+        StandIn_SetText("SubAppPath:93", AnsiText(subApp).c_str());
+        ASSERT_TRUE(CopyFileW((BinDir() + L"ServiceLibrary.dll").c_str(), (subApp + L"ServiceLibrary.dll").c_str(),
+                              FALSE));
+        WriteBytes(subApp + L"ServiceConfig.app",
+                   EncipherServiceConfig("[Services]\r\nGlobalAccess=1\r\n", BuildConfigKey()));
+        services = std::make_unique<StandInServices>(subApp + L"ServiceLibrary.dll");
+        module = LoadLibraryW((BinDir() + L"vxKESTRALOView.dll").c_str());
+        ASSERT_NE(module, nullptr);
+    }
+    void TearDown() override {
+        if (!module) return;
+        Proc<FreeDLLProcProc>("FreeDLLProc")(0, 0);
+        FreeLibrary(module);
+    }
+    template <class P>
+    P Proc(const char* name) const {
+        return reinterpret_cast<P>(GetProcAddress(module, name));
+    }
+
+    TempDir folder;
+    TestMainFrame frame;
+    std::unique_ptr<StandInServices> services;
+    HMODULE module = nullptr;
+
+private:
+    const char* funcCode_;
+};
