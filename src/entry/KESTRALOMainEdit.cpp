@@ -1,6 +1,5 @@
 #include "entry/KESTRALOMainEdit.h"
 
-#include "entry/CountryTypeAhead.h"
 #include "entry/HostCalls.h"
 #include "entry/KESTRALOViewDecisions.h"
 #include "frame/GuardedScope.h"
@@ -386,21 +385,13 @@ void Tfrm_KESTRALOMainEdit::edtXMChange() {
 
 void Tfrm_KESTRALOMainEdit::ShowEntries(std::vector<PersonEntry> entries) {
     entries_ = std::move(entries);
-    if (entries_.empty()) {
-        HideDropDown();
-        return;
-    }
     std::vector<std::wstring> lines;
     for (const PersonEntry& entry : entries_) lines.push_back(entry.text);
-    lstNsr->SetItems(std::move(lines));
-    lstNsr->SetItemIndex(0);
-    // Under the edit, overlapping its lower edge, as wide as the edit and
-    // its search button together.
-    const POINT at = ScreenToClient(edtXM->ClientToScreen(POINT{0, 0}));
-    PnlListBox->SetBounds(at.x, at.y + edtXM->Height() - 2, edtXM->Width() + PnlSearch->Width(), kListBoxHeight);
-    PnlListBox->Show();
-    PnlListBox->BringToFront();
+    // As wide as the edit and its search button together.
+    PersonList().Show(std::move(lines), edtXM->Width() + PnlSearch->Width(), kListBoxHeight);
 }
+
+TypeAheadList Tfrm_KESTRALOMainEdit::PersonList() { return {this, edtXM, PnlListBox, lstNsr}; }
 
 void Tfrm_KESTRALOMainEdit::HideDropDown() {
     if (PnlListBox) PnlListBox->Hide();
@@ -408,25 +399,7 @@ void Tfrm_KESTRALOMainEdit::HideDropDown() {
 
 void Tfrm_KESTRALOMainEdit::edtXMKeyDown(WORD& key) {
     Guarded(L"Tfrm_KESTRALOMainEdit.edtXMKeyDown", [this, &key] {
-        switch (key) {
-            case VK_DOWN:
-            case VK_UP:
-                lstNsr->SetItemIndex(CountryTypeAhead::Moved(lstNsr->ItemIndex(), key == VK_DOWN ? 1 : -1,
-                                                             lstNsr->Count()));
-                key = 0;
-                break;
-            case VK_ESCAPE:
-                HideDropDown();
-                break;
-            case VK_RETURN:
-                if (!PnlListBox->Visible()) break;
-                PickNsr();
-                swallowPickedEnter_ = true;
-                key = 0;
-                break;
-            default:
-                break;
-        }
+        if (PersonList().EditKeyDown(key, [this] { PickNsr(); })) swallowPickedEnter_ = true;
     });
 }
 

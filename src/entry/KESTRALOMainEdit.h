@@ -22,6 +22,7 @@
 #include "controls/VELUnicodeEdit.h"
 #include "entry/AnnualRecordRules.h"
 #include "entry/MainEditDecisions.h"
+#include "entry/TypeAheadList.h"
 #include "platform/ListBox.h"
 #include "platform/tree/VirtualTree.h"
 #include "ui/DKDJCustomDlg.h"
@@ -131,6 +132,7 @@ private:
     void edtXMChange();
     void edtXMKeyDown(WORD& key);
     void ShowEntries(std::vector<PersonEntry> entries);
+    TypeAheadList PersonList();
     void HideDropDown();
     void PickNsr();
 
