@@ -31,6 +31,9 @@ public:
 
     int GeneratePersons(int count) const { return Entry<decltype(&StandIn_GeneratePersons)>("StandIn_GeneratePersons")(count); }
     void FailOn(const wchar_t* operation) const { Entry<decltype(&StandIn_FailOn)>("StandIn_FailOn")(operation); }
+    bool SetSetting(const wchar_t* name, const wchar_t* value) const {
+        return Entry<decltype(&StandIn_SetSetting)>("StandIn_SetSetting")(name, value) != FALSE;
+    }
     void SetTraceEnabled(bool enabled) const {
         Entry<decltype(&StandIn_SetTraceEnabled)>("StandIn_SetTraceEnabled")(enabled);
     }

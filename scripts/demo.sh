@@ -48,17 +48,35 @@ rm -f "$build/declare-page.png"
     --screenshot "$(winpath "$build")\\declare-page.png"
 if [ -f "$build/declare-page.png" ]; then echo "screenshot: $build/declare-page.png"; fi
 
+# The correction page on the sample period: the declared reports of its
+# months, one to correct and one whose declaration can be undone.
+rm -f "$build/correct-page.png"
+"$root/cmake/wine-run.sh" "$build/bin/StandInHost.exe" --module "$(winpath "$build/bin/vxKESTRALOView.dll")" \
+    --subapp "$(winpath "$demo")\\" --page ShowKESTRALOAmendDeclare --screenshot "$(winpath "$build")\\correct-page.png"
+if [ -f "$build/correct-page.png" ]; then echo "screenshot: $build/correct-page.png"; fi
+
 # The control gallery: every control of the module in its states.
 rm -f "$build/control-gallery.png"
 "$root/cmake/wine-run.sh" "$build/bin/ControlGallery.exe" --screenshot "$(winpath "$build")\\control-gallery.png"
 if [ -f "$build/control-gallery.png" ]; then echo "screenshot: $build/control-gallery.png"; fi
 
-# The sheet gallery: each monthly sheet on the sample record of John Smith.
-for sheet in working-period wage-income; do
+# The sheet gallery: each monthly sheet on the sample record of John Smith;
+# the pre-tax deductions on Emma Brown's, where one month's health insurance
+# policies don't add up to its cell.
+for sheet in working-period wage-income deductions; do
     rm -f "$build/sheet-$sheet.png"
     "$root/cmake/wine-run.sh" "$build/bin/SheetGallery.exe" --sheet "$sheet" \
         --screenshot "$(winpath "$build")\\sheet-$sheet.png"
     if [ -f "$build/sheet-$sheet.png" ]; then echo "screenshot: $build/sheet-$sheet.png"; fi
+done
+
+# The insurance detail dialogs the deductions sheet opens, each on a month of
+# a sample record with saved details.
+for dialog in health-insurance pension-insurance; do
+    rm -f "$build/dialog-$dialog.png"
+    "$root/cmake/wine-run.sh" "$build/bin/SheetGallery.exe" --dialog "$dialog" \
+        --screenshot "$(winpath "$build")\\dialog-$dialog.png"
+    if [ -f "$build/dialog-$dialog.png" ]; then echo "screenshot: $build/dialog-$dialog.png"; fi
 done
 
 # The per-person editor on the sample record of John Smith, on each of its

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contracts/ModuleExports.h"
+#include "host/hostapp/DialogCamera.h"
 #include "host/hostapp/Screenshot.h"
 
 namespace {
@@ -21,12 +22,8 @@ constexpr DWORD kPageCloseMilliseconds = 300;
 // After a press the page's timers run for a while before the picture: a
 // countdown then shows a few seconds gone.
 constexpr DWORD kAfterPressMilliseconds = 2300;
-// How long a page shown again has to show its dialog, and how long the
-// dialog stands (its shadow composed) before its picture is taken.
+// How long a page shown again has to show its dialog.
 constexpr DWORD kDialogWaitMilliseconds = 4000;
-constexpr DWORD kDialogSettleMilliseconds = 800;
-// The drop shadow reaches this far past a dialog's edges.
-constexpr int kShadowMargin = 16;
 
 class LoadedModule {
 public:
@@ -112,68 +109,6 @@ void TakeScreenshot(HWND frame, const std::wstring& path, ModuleRunResult& resul
         result.screenshotError = error;
 }
 
-// Photographs the first dialog of this process that shows while it waits,
-// and closes it as its close box would. It works from a thread timer, which
-// the dialog's own modal loop runs.
-class DialogCamera {
-public:
-    DialogCamera(HWND frame, std::wstring path) : frame_(frame), path_(std::move(path)) {
-        current_ = this;
-        timer_ = SetTimer(nullptr, 0, 100, Tick);
-    }
-    ~DialogCamera() {
-        if (timer_) KillTimer(nullptr, timer_);
-        current_ = nullptr;
-    }
-    DialogCamera(const DialogCamera&) = delete;
-    DialogCamera& operator=(const DialogCamera&) = delete;
-
-    bool Done() const { return done_; }
-    void Report(ModuleRunResult& result) const {
-        if (written_) result.dialogScreenshotWritten = path_;
-        else result.dialogScreenshotError = done_ ? error_ : L"no dialog showed";
-    }
-
-private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        if (current_ && !current_->done_) current_->Look();
-    }
-    static BOOL CALLBACK Consider(HWND window, LPARAM data) {
-        auto* camera = reinterpret_cast<DialogCamera*>(data);
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        // Shadows are layered windows without a caption; the dialog has one.
-        if (process != GetCurrentProcessId() || window == camera->frame_ || !IsWindowVisible(window) ||
-            (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) || GetWindowTextLengthW(window) == 0)
-            return TRUE;
-        camera->found_ = window;
-        return FALSE;
-    }
-    void Look() {
-        found_ = nullptr;
-        EnumWindows(Consider, reinterpret_cast<LPARAM>(this));
-        if (!found_) return;
-        if (!seenAt_) seenAt_ = GetTickCount();
-        if (GetTickCount() - seenAt_ < kDialogSettleMilliseconds) return;
-        done_ = true;
-        RECT area{};
-        GetWindowRect(found_, &area);
-        InflateRect(&area, kShadowMargin, kShadowMargin);
-        written_ = SaveScreenAreaPng(area, path_, error_);
-        PostMessageW(found_, WM_CLOSE, 0, 0);
-    }
-
-    HWND frame_;
-    std::wstring path_;
-    UINT_PTR timer_ = 0;
-    HWND found_ = nullptr;
-    DWORD seenAt_ = 0;
-    bool done_ = false;
-    bool written_ = false;
-    std::wstring error_;
-    static inline DialogCamera* current_ = nullptr;
-};
-
 // The clerk comes back to the page: the host hides it and shows it again.
 void ShowPagesAgain(const MainFrame& frame, const std::wstring& dialogPath, ModuleRunResult& result) {
     DialogCamera camera(frame.Window(), dialogPath);
@@ -184,7 +119,8 @@ void ShowPagesAgain(const MainFrame& frame, const std::wstring& dialogPath, Modu
     const DWORD start = GetTickCount();
     while (!camera.Done() && GetTickCount() - start < kDialogWaitMilliseconds) PumpMessagesFor(50);
     PumpMessagesFor(kPageShowMilliseconds);
-    camera.Report(result);
+    if (camera.Written()) result.dialogScreenshotWritten = camera.Path();
+    else result.dialogScreenshotError = camera.Error();
 }
 
 // The pages go before the module stops, while their code is still loaded:

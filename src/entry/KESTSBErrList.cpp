@@ -14,6 +14,12 @@ constexpr int kClientHeight = 390;
 constexpr int kButtonWidth = 78;
 constexpr int kButtonHeight = 28;
 constexpr int kButtonGap = 10;
+// The grid's columns after the hidden first one.
+constexpr std::size_t kWorkNoColumn = 1;
+constexpr std::size_t kNameColumn = 2;
+constexpr std::size_t kKindColumn = 3;
+constexpr std::size_t kIncomeColumn = 4;
+constexpr std::size_t kTaxDueColumn = 5;
 
 struct ColumnSpec {
     const wchar_t* caption;
@@ -96,7 +102,7 @@ void Tfrm_KESTSBErrList::BuildGrid() {
         column.SetAlignment(spec.alignment);
         column.SetWidth(spec.width);
     }
-    TVSTFooterColumn& count = grid_->Columns.GetItem(1)->GetFooterColumn();
+    TVSTFooterColumn& count = grid_->Columns.GetItem(kWorkNoColumn)->GetFooterColumn();
     count.SetSummaryKind(SummaryKind::Count);
     count.SetDisplayFormat(L"记录数：0");
     count.SetAlignment(TextAlign::Left);
@@ -120,6 +126,10 @@ void Tfrm_KESTSBErrList::FillGrid() {
     }
     grid_->Refresh();
     grid_->EndUpdate();
+    // The widths are what a short name and a small amount take: a longer
+    // name or a larger amount widens its column rather than being cut off.
+    // The reason's column is wide already and scrolls.
+    grid_->WidenToTexts({kWorkNoColumn, kNameColumn, kKindColumn, kIncomeColumn, kTaxDueColumn});
 }
 
 void Tfrm_KESTSBErrList::btnClearClick() {

@@ -2,6 +2,7 @@
 // knows the sheet classes.
 #include "entry/KESTJNGZEdit.h"
 #include "entry/KESTRALOMainEdit.h"
+#include "entry/KESTSQKCEdit.h"
 #include "entry/KYESTJNGZEdit.h"
 #include "grid/DetailEdit.h"
 
@@ -14,6 +15,9 @@ std::unique_ptr<Tfrm_DetailEdit> MakeEditorSheet(int tab, TQuorPanel* panel, Com
                                                                mode);
         case 1:
             return Tfrm_DetailEdit::Create<Tfrm_KESTJNGZEdit>(panel, std::move(record), tag, std::move(onDataChanged),
+                                                              mode);
+        case 3:
+            return Tfrm_DetailEdit::Create<Tfrm_KESTSQKCEdit>(panel, std::move(record), tag, std::move(onDataChanged),
                                                               mode);
         default:
             // The sheets of the other tabs are not in this build yet: their

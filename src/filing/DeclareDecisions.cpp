@@ -4,8 +4,9 @@
 
 #include "entry/AnnualRecordRules.h"
 #include "filing/DeclareResultReports.h"
+#include "filing/ManagerResult.h"
+#include "filing/ReportRows.h"
 #include "filing/HostTexts.h"
-#include "frame/DateText.h"
 #include "frame/GuardedScope.h"
 #include "frame/Logging.h"
 #include "frame/ServiceAccess.h"
@@ -25,13 +26,6 @@ constexpr wchar_t kNoReportChosen[] = L"请选择申报表。";
 // reads no further.
 constexpr int kQueryOptions[] = {1, 0, -1, -1, -1, 0};
 
-template <class Manager>
-void ShowLastResult(Manager& manager, const wchar_t* title) {
-    ComPtr<IOperationResult> result;
-    manager.GetLastResult(result.Put());
-    ShowOperationResult(title, result.Get(), kClose);
-}
-
 void ShowMessage(const std::wstring& text) { UIService()->ShowMsg(text.c_str(), 0); }
 
 ComPtr<IErrorSink> HostErrorSink() {
@@ -44,12 +38,6 @@ std::wstring CurrentPeriodText() {
     BSTR period = nullptr;
     CurrentPeriod()->GetCurrentPeriod(&period);
     return TakeBstr(period);
-}
-
-ComPtr<IKESTRALODeclareInfos> NewInfos(IKESTRALODeclareManager& manager) {
-    ComPtr<IKESTRALODeclareInfos> infos;
-    if (FAILED(manager.NewDeclareInfos(infos.Put())) || !infos) throw ModuleError(L"创建申报表列表失败");
-    return infos;
 }
 
 template <class I>
@@ -67,47 +55,13 @@ DATE Now() {
     return date;
 }
 
-std::wstring DayText(DATE date) {
-    const SYSTEMTIME t = DateParts(date);
-    wchar_t text[16];
-    std::swprintf(text, 16, L"%04u-%02u-%02u", t.wYear, t.wMonth, t.wDay);
-    return text;
-}
-
 std::wstring TimeText(DATE date) {
-    const SYSTEMTIME t = DateParts(date);
+    SYSTEMTIME t{};
+    VariantTimeToSystemTime(date, &t);
     wchar_t text[32];
     std::swprintf(text, 32, L"%04u-%02u-%02u %02u:%02u:%02u", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
                   t.wSecond);
     return text;
-}
-
-std::wstring MoneyText(CY amount) {
-    BSTR text = nullptr;
-    BaseFuncs()->FormatMoney(amount, 2, &text);
-    return TakeBstr(text);
-}
-
-std::wstring AnnualKindCode() {
-    ComPtr<ICodeList> kinds = DeclareKindDict();
-    ComPtr<IDeclareKindList> declareKinds = kinds.As<IDeclareKindList>();
-    if (!declareKinds) return {};
-    return ReadText(*declareKinds.Get(), &IDeclareKindList::GetAnnualKindCode);
-}
-
-// The declaration period of a report: the year before for the annual
-// declaration, else from the start of the period's year to the end of its
-// month.
-std::pair<DATE, DATE> DeclarePeriodOf(IKESTRALODeclareInfo& info) {
-    DATE first = 0;
-    BaseFuncs()->PeriodFirstDay(ReadText(info, &IKESTRALODeclareInfo::GetIncomeMonth).c_str(), &first);
-    if (first == 0) return {0, 0};
-    const SYSTEMTIME day = DateParts(first);
-    if (ReadText(info, &IKESTRALODeclareInfo::GetKindCode) == AnnualKindCode())
-        return {DayDate(day.wYear - 1, 1, 1), DayDate(day.wYear - 1, 12, 31)};
-    const int nextMonth = day.wMonth == 12 ? 1 : day.wMonth + 1;
-    const int nextYear = day.wMonth == 12 ? day.wYear + 1 : day.wYear;
-    return {DayDate(day.wYear, 1, 1), DayDate(nextYear, nextMonth, 1) - 1};
 }
 
 // The checked reports the request may take go to `accepted`, in order; each
@@ -136,7 +90,7 @@ bool PersonIneligible(IKESTRALOTaxSummaryItem& record) {
 }  // namespace
 
 void DeclareDecisions::Create() {
-    if (ComPtr<IKESTRALODeclareManager> manager = KESTRALODeclareManager()) rows_ = NewInfos(*manager.Get());
+    if (ComPtr<IKESTRALODeclareManager> manager = KESTRALODeclareManager()) rows_.Reset(*manager.Get());
 }
 
 void DeclareDecisions::Start() {
@@ -161,14 +115,13 @@ void DeclareDecisions::LoadDeclareInfos() {
         ShowLastResult(*manager.Get(), L"加载申报数据");
         return;
     }
-    if (!rows_) rows_ = NewInfos(*manager.Get());
-    rows_->ClearItems();
+    rows_.Reset(*manager.Get());
     bool operationColumn = false;
     const LONG count = found ? found->GetCount() : 0;
     for (LONG i = 0; i < count; ++i) {
         ComPtr<IKESTRALODeclareInfo> info = ItemAt<IKESTRALODeclareInfo>(*found.Get(), i);
         if (!info || info->GetTaxpayerCount() == 0) continue;
-        rows_->AddItem(info.Get());
+        rows_.Add(info.Get());
         if (!operationColumn) operationColumn = HasAction(*info.Get());
     }
     view_.ShowRows(operationColumn);
@@ -211,8 +164,7 @@ bool DeclareDecisions::FindIneligibleRecords(IKESTRALODeclareInfos& accepted, IK
 
 void DeclareDecisions::ShowMergedResult(IKESTRALODeclareManager& manager, const std::wstring& refusalText,
                                         const wchar_t* title, const wchar_t* routine) {
-    ComPtr<IOperationResult> result;
-    manager.GetLastResult(result.Put());
+    ComPtr<IOperationResult> result = LastResultOf(manager);
     if (result && !refusalText.empty()) {
         // The host's work is done whatever happens here: a merge that fails
         // must not hide the host's result, nor stop the countdown and the
@@ -236,8 +188,8 @@ void DeclareDecisions::WLSBDeclare() {
     GuardedScope(kSendScope, [&] {
         ComPtr<IKESTRALODeclareManager> manager = KESTRALODeclareManager();
         if (!manager) return;
-        ComPtr<IKESTRALODeclareInfos> checked = NewInfos(*manager.Get());
-        ComPtr<IKESTRALODeclareInfos> accepted = NewInfos(*manager.Get());
+        ComPtr<IKESTRALODeclareInfos> checked = NewDeclareInfoList(*manager.Get());
+        ComPtr<IKESTRALODeclareInfos> accepted = NewDeclareInfoList(*manager.Get());
         GetSelectList(*checked.Get());
         if (checked->GetCount() == 0) {
             ShowMessage(kNoReportChosen);
@@ -276,8 +228,8 @@ void DeclareDecisions::GetFeedback() {
     GuardedScope(kFeedbackScope, [&] {
         ComPtr<IKESTRALODeclareManager> manager = KESTRALODeclareManager();
         if (!manager) return;
-        ComPtr<IKESTRALODeclareInfos> checked = NewInfos(*manager.Get());
-        ComPtr<IKESTRALODeclareInfos> accepted = NewInfos(*manager.Get());
+        ComPtr<IKESTRALODeclareInfos> checked = NewDeclareInfoList(*manager.Get());
+        ComPtr<IKESTRALODeclareInfos> accepted = NewDeclareInfoList(*manager.Get());
         GetSelectList(*checked.Get());
         if (RowCount() == 0) {
             ShowMessage(kNoReportChosen);
@@ -347,15 +299,9 @@ void DeclareDecisions::GridClicked(IKESTRALODeclareInfo* focused) {
         ShowFeedbackReportOf(*focused);
 }
 
-unsigned DeclareDecisions::RowCount() const {
-    const LONG count = rows_ ? rows_->GetCount() : 0;
-    return count > 0 ? static_cast<unsigned>(count) : 0u;
-}
+unsigned DeclareDecisions::RowCount() const { return rows_.Count(); }
 
-ComPtr<IKESTRALODeclareInfo> DeclareDecisions::Row(unsigned index) const {
-    if (!rows_ || index >= RowCount()) return {};
-    return ItemAt<IKESTRALODeclareInfo>(*rows_.Get(), static_cast<LONG>(index));
-}
+ComPtr<IKESTRALODeclareInfo> DeclareDecisions::Row(unsigned index) const { return rows_.At(index); }
 
 std::wstring DeclareDecisions::CellText(IKESTRALODeclareInfo& info, int column) const {
     switch (column) {
@@ -363,9 +309,8 @@ std::wstring DeclareDecisions::CellText(IKESTRALODeclareInfo& info, int column) 
         case 2: return ReadText(info, &IKESTRALODeclareInfo::GetReportStateText);
         case 3:
         case 4: {
-            const auto [start, end] = DeclarePeriodOf(info);
-            if (start == 0) return {};
-            return DayText(column == 3 ? start : end);
+            const auto [start, end] = DeclarePeriodTexts(info);
+            return column == 3 ? start : end;
         }
         case 5: return std::to_wstring(info.GetTaxpayerCount());
         case 6: return MoneyText(info.GetIncomeTotal());
@@ -393,20 +338,9 @@ DeclareIcon DeclareDecisions::IconOf(IKESTRALODeclareInfo& info) {
     return HasFeedback(info) ? DeclareIcon::Feedback : DeclareIcon::None;
 }
 
-RECT DeclareDecisions::PlaceIcon(const RECT& cell, SIZE image) {
-    const int left = cell.left + (cell.right - cell.left - image.cx) / 2;
-    const int top = cell.top + (cell.bottom - cell.top - image.cy) / 2;
-    const RECT place{left, top, left + image.cx, top + image.cy};
-    if (IsRectEmpty(&iconRect_)) iconRect_ = RECT{left - cell.left, top - cell.top, place.right - cell.left,
-                                                  place.bottom - cell.top};
-    return place;
-}
+RECT DeclareDecisions::PlaceIcon(const RECT& cell, SIZE image) { return icon_.Place(cell, image); }
 
 bool DeclareDecisions::PointerMoved(int column, IKESTRALODeclareInfo* info, const RECT& cell, POINT point) {
-    hover_ = false;
-    if (column != kOperationColumn || !info) return hover_;
-    RECT icon = iconRect_;
-    OffsetRect(&icon, cell.left, cell.top);
-    hover_ = PtInRect(&icon, point) && HasAction(*info);
+    hover_ = column == kOperationColumn && info && icon_.Contains(cell, point) && HasAction(*info);
     return hover_;
 }

@@ -18,6 +18,8 @@
 #include "contracts/AnnualTax.h"
 #include "contracts/ComPtr.h"
 #include "contracts/Declaration.h"
+#include "filing/ActionIcon.h"
+#include "filing/ReportRows.h"
 
 // The page as the decisions see it.
 class DeclarePageView {
@@ -75,7 +77,7 @@ public:
     unsigned RowCount() const;
     // Nothing beyond the last row.
     ComPtr<IKESTRALODeclareInfo> Row(unsigned index) const;
-    IKESTRALODeclareInfos* Rows() const { return rows_.Get(); }
+    IKESTRALODeclareInfos* Rows() const { return rows_.List(); }
     std::wstring CellText(IKESTRALODeclareInfo& info, int column) const;
 
     static bool HasFeedback(IKESTRALODeclareInfo& info);
@@ -86,7 +88,7 @@ public:
     // Where an icon of that size is painted in a cell: centred. The first
     // icon painted fixes the icon rectangle, relative to its cell.
     RECT PlaceIcon(const RECT& cell, SIZE image);
-    const RECT& IconRect() const { return iconRect_; }
+    const RECT& IconRect() const { return icon_.Rect(); }
     // The pointer moved over the grid: over `column` of the row `info` (or
     // no row), whose cell is `cell`, at `point` (both in the grid's client
     // coordinates). Answers the hover flag: the pointer lies on the icon of
@@ -109,8 +111,8 @@ private:
     void ShowFeedbackReportOf(IKESTRALODeclareInfo& info);
 
     DeclarePageView& view_;
-    RECT iconRect_{};
+    ActionIconPlace icon_;
     bool hover_ = false;
-    ComPtr<IKESTRALODeclareInfos> rows_;
+    ReportRows rows_;
     int countdown_ = 0;
 };

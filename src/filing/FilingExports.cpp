@@ -1,6 +1,7 @@
 // The page exports of the filing pages and of the home view.
 #include <windows.h>
 
+#include "filing/KESTRALOCorrectView.h"
 #include "filing/KESTRALODeclareView.h"
 #include "filing/MainView.h"
 #include "platform/Application.h"
@@ -23,6 +24,13 @@ BOOL __stdcall ShowKESTRALODeclare(HWND appHandle, LONG_PTR hostValue, char** pa
     options.silentHandOver = true;
     return RunPageExport(L"ShowKESTRALODeclare", appHandle, hostValue, paramText, options,
                          []() -> Tfrm_Custom* { return NewForm<TfrmKESTRALODeclare>(&App()); });
+}
+
+BOOL __stdcall ShowKESTRALOAmendDeclare(HWND appHandle, LONG_PTR hostValue, char** paramText) {
+    PageExportOptions options;
+    options.silentHandOver = true;
+    return RunPageExport(L"ShowKESTRALOAmendDeclare", appHandle, hostValue, paramText, options,
+                         []() -> Tfrm_Custom* { return NewForm<TfrmKESTRALOCorrect>(&App()); });
 }
 
 }  // extern "C"

@@ -1,7 +1,21 @@
 #include "filing/HostTexts.h"
 
+#include <cstdio>
+
 #include "contracts/ComPtr.h"
+#include "frame/DateText.h"
 #include "frame/ServiceAccess.h"
+
+namespace {
+
+std::wstring AnnualKindCode() {
+    ComPtr<ICodeList> kinds = DeclareKindDict();
+    ComPtr<IDeclareKindList> declareKinds = kinds.As<IDeclareKindList>();
+    if (!declareKinds) return {};
+    return ReadText(*declareKinds.Get(), &IDeclareKindList::GetAnnualKindCode);
+}
+
+}  // namespace
 
 std::wstring TakeBstr(BSTR text) {
     std::wstring copy = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
@@ -13,4 +27,29 @@ std::wstring PeriodDisplayText(const std::wstring& period) {
     BSTR text = nullptr;
     BaseFuncs()->FormatPeriod(period.c_str(), L"yyyy年MM月", &text);
     return TakeBstr(text);
+}
+
+std::wstring MoneyText(CY amount) {
+    BSTR text = nullptr;
+    BaseFuncs()->FormatMoney(amount, 2, &text);
+    return TakeBstr(text);
+}
+
+std::wstring DayText(DATE date) {
+    const SYSTEMTIME t = DateParts(date);
+    wchar_t text[16];
+    std::swprintf(text, 16, L"%04u-%02u-%02u", t.wYear, t.wMonth, t.wDay);
+    return text;
+}
+
+std::pair<std::wstring, std::wstring> DeclarePeriodTexts(IKESTRALODeclareInfo& info) {
+    DATE first = 0;
+    BaseFuncs()->PeriodFirstDay(ReadText(info, &IKESTRALODeclareInfo::GetIncomeMonth).c_str(), &first);
+    if (first == 0) return {};
+    const SYSTEMTIME day = DateParts(first);
+    if (ReadText(info, &IKESTRALODeclareInfo::GetKindCode) == AnnualKindCode())
+        return {DayText(DayDate(day.wYear - 1, 1, 1)), DayText(DayDate(day.wYear - 1, 12, 31))};
+    const int nextMonth = day.wMonth == 12 ? 1 : day.wMonth + 1;
+    const int nextYear = day.wMonth == 12 ? day.wYear + 1 : day.wYear;
+    return {DayText(DayDate(day.wYear, 1, 1)), DayText(DayDate(nextYear, nextMonth, 1) - 1)};
 }

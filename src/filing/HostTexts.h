@@ -1,11 +1,14 @@
 #pragma once
-// Texts the declaration screens read from the host: a BSTR taken over and
-// freed, a text getter of a host object called, a period shown as the
-// clerk reads it.
+// Texts the filing screens read from the host: a BSTR taken over and freed,
+// a text getter of a host object called, a period, an amount and a report's
+// declaration period shown as the clerk reads them.
 #include <windows.h>
 #include <oleauto.h>
 
 #include <string>
+#include <utility>
+
+#include "contracts/Declaration.h"
 
 // The text, and the BSTR freed.
 std::wstring TakeBstr(BSTR text);
@@ -23,3 +26,15 @@ std::wstring ReadText(I& object, HRESULT (__stdcall I::*getter)(BSTR*)) {
 // "yyyymm" as "yyyy年MM月", by the host's base functions; empty for a text
 // that is no period. Raises when the base functions can't be had.
 std::wstring PeriodDisplayText(const std::wstring& period);
+
+// The amount with 2 decimals, by the host's money formatter.
+std::wstring MoneyText(CY amount);
+
+// "yyyy-MM-dd" of a date.
+std::wstring DayText(DATE date);
+
+// The report's declaration period, start and end as "yyyy-MM-dd": the year
+// before for the annual declaration, else from the start of the period's
+// year to the end of its month. Both empty for a report whose period is no
+// period.
+std::pair<std::wstring, std::wstring> DeclarePeriodTexts(IKESTRALODeclareInfo& info);

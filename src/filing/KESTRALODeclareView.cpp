@@ -1,36 +1,21 @@
 #include "filing/KESTRALODeclareView.h"
 
+#include <iterator>
+
 #include "entry/KESTSBErrList.h"
+#include "filing/FilingLook.h"
 #include "platform/Application.h"
 #include "platform/Guarded.h"
 
 namespace {
 
-constexpr Color kLineColor = 0xE0E0E0;
-constexpr Color kOddRowColor = 0xF2F2F2;
-constexpr Color kHeaderColor = 0xF2F2F2;
-constexpr Color kButtonLineColor = 0xCCCCCC;
+using filing_look::kLineColor;
 constexpr Color kGrey = 0x808080;
 constexpr Color kGreen = 0x008000;
 
-Font PageFont(const wchar_t* name, int pixels, Color color = colors::Black) {
-    Font font;
-    font.SetName(name);
-    font.SetHeight(-pixels);
-    font.SetColor(color);
-    return font;
-}
-
-struct ColumnSpec {
-    const wchar_t* caption;
-    int width;
-    TextAlign alignment;
-    bool visible;
-};
-
 // Columns 3 and 4 stay hidden; the operation column is shown by each load
 // when some report has an action.
-constexpr ColumnSpec kColumns[DeclareDecisions::kColumnCount] = {
+constexpr ReportColumn kColumns[DeclareDecisions::kColumnCount] = {
     {L"", 22, TextAlign::Left, true},
     {L"申报种类", 130, TextAlign::Left, true},
     {L"报表状态", 120, TextAlign::Left, true},
@@ -44,11 +29,8 @@ constexpr ColumnSpec kColumns[DeclareDecisions::kColumnCount] = {
     {L"操作", 70, TextAlign::Center, false},
 };
 
-void FillCell(Canvas& canvas, const RECT& rect, Color color) {
-    canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.SetBrushColor(color);
-    canvas.FillRect(rect);
-}
+// The report name, its state and the three amounts.
+constexpr int kWidenedColumns[] = {1, 2, 6, 7, 8};
 
 // The select-all box lies over the grid's header, a window too: it goes on
 // top whenever its window is made, whichever of the two is made later.
@@ -124,9 +106,7 @@ Image* TfrmKESTRALODeclare::MakeIconPicture(const wchar_t* name, const wchar_t* 
     // Pictures only: the grid paints them in its operation column.
     auto* image = Make<Image>();
     image->SetName(name);
-    image->SetBounds(left, 10, 66, 22);
-    image->GetPicture().LoadFromResource(ModuleInstance(), resource, L"PNG");
-    image->SetVisible(false);
+    LoadIconPicture(*image, resource, RECT{left, 10, left + 66, 32});
     image->SetParent(pnlHeader);
     return image;
 }
@@ -134,21 +114,12 @@ Image* TfrmKESTRALODeclare::MakeIconPicture(const wchar_t* name, const wchar_t* 
 void TfrmKESTRALODeclare::BuildButtons() {
     pnlBody = Make<TQuorPanel>();
     pnlBody->SetName(L"pnlBody");
-    pnlBody->SetAlign(Align::Client);
-    pnlBody->SetColor(colors::White);
-    pnlBody->SetBorderColor(colors::White);
-    pnlBody->SetBorderWidth(10);
+    StyleBodyPanel(*pnlBody);
     pnlBody->SetParent(this);
 
     pnlMainHeader = Make<TQuorPanel>();
     pnlMainHeader->SetName(L"pnlMainHeader");
-    pnlMainHeader->SetAlign(Align::Top);
-    pnlMainHeader->SetHeight(40);
-    pnlMainHeader->SetColor(0xF9F9F9);
-    Picture strip;
-    strip.LoadFromResource(ModuleInstance(), L"DeclareHeaderStrip", L"PNG");
-    pnlMainHeader->SetBackgroundPicture(strip);
-    pnlMainHeader->SetBackgroundOptions(TQuorPicOptions{TQuorPicOption::poStretch});
+    StyleHeaderStrip(*pnlMainHeader, 0xF9F9F9);
     pnlMainHeader->SetParent(pnlBody);
 
     const auto makeButton = [this](const wchar_t* name, const wchar_t* caption, int left) {
@@ -156,14 +127,7 @@ void TfrmKESTRALODeclare::BuildButtons() {
         button->SetName(name);
         button->SetCaption(caption);
         button->SetBounds(left, 6, 105, 28);
-        button->SetCursor(IDC_HAND);
-        button->SetColor(colors::White);
-        button->SetColorWhenDown(0xECECEC);
-        button->SetHotTrackColor(0xF8F9F8);
-        button->SetLightColor(kButtonLineColor);
-        button->SetShadowColor(kButtonLineColor);
-        button->SetFont(PageFont(L"宋体", 12));
-        button->SetParentFont(false);
+        StyleHeaderButton(*button);
         button->SetParent(pnlMainHeader);
         return button;
     };
@@ -184,28 +148,14 @@ void TfrmKESTRALODeclare::BuildButtons() {
 void TfrmKESTRALODeclare::BuildGrid() {
     pnlVST = Make<TQuorPanel>();
     pnlVST->SetName(L"pnlVST");
-    pnlVST->SetAlign(Align::Client);
-    pnlVST->SetColor(colors::White);
-    pnlVST->SetBorderColor(kLineColor);
-    pnlVST->SetBorderWidth(1);
+    StyleGridPanel(*pnlVST);
     pnlVST->SetParent(pnlBody);
 
     VSTSBFKGrid = Make<VirtualTree>();
     VSTSBFKGrid->SetName(L"VSTSBFKGrid");
     VSTSBFKGrid->SetAlign(Align::Client);
-    VSTSBFKGrid->SetDefaultNodeHeight(36);
-    VSTSBFKGrid->SetFont(PageFont(L"微软雅黑", 13));
-    VSTSBFKGrid->SetParentFont(false);
-    TreeHeader& header = VSTSBFKGrid->Header();
-    header.SetHeight(36);
-    header.options.ownerDraw = true;
-    header.options.showSortGlyphs = false;
-    header.font = PageFont(L"微软雅黑", 12);
-    TreeOptions& options = VSTSBFKGrid->options;
-    options.checkSupport = options.fullRowSelect = options.multiSelect = true;
-    options.horzGridLines = options.vertGridLines = true;
-    VSTSBFKGrid->colors.gridLine = kLineColor;
-    VSTSBFKGrid->lineStyle = LineStyle::Solid;
+    StyleReportGrid(*VSTSBFKGrid);
+    VSTSBFKGrid->options.checkSupport = true;
     BuildColumns();
     VSTSBFKGrid->SetParent(pnlVST);
     HookGrid();
@@ -218,17 +168,7 @@ void TfrmKESTRALODeclare::BuildGrid() {
     chkSelAllSBFK->OnClick = [this](Control*) { chkSelAllSBFKClick(); };
 }
 
-void TfrmKESTRALODeclare::BuildColumns() {
-    TreeHeader& header = VSTSBFKGrid->Header();
-    for (const ColumnSpec& spec : kColumns) {
-        TreeColumn& column = header.Add();
-        column.text = spec.caption;
-        column.width = spec.width;
-        column.alignment = spec.alignment;
-        column.options.visible = spec.visible;
-        column.options.clickable = false;
-    }
-}
+void TfrmKESTRALODeclare::BuildColumns() { AddReportColumns(*VSTSBFKGrid, kColumns, std::size(kColumns)); }
 
 void TfrmKESTRALODeclare::HookGrid() {
     VirtualTree& grid = *VSTSBFKGrid;
@@ -328,14 +268,10 @@ void TfrmKESTRALODeclare::chkSelAllSBFKClick() {
 
 // ---- painting -------------------------------------------------------------------------------------------
 
-void TfrmKESTRALODeclare::VSTSBFKGridAdvancedHeaderDraw(HeaderPaintInfo& info) {
-    FillCell(*info.canvas, info.rect, kHeaderColor);
-    RECT edge = info.rect;
-    DrawEdge(info.canvas->Handle(), &edge, BDR_RAISEDINNER, BF_RIGHT | BF_BOTTOM);
-}
+void TfrmKESTRALODeclare::VSTSBFKGridAdvancedHeaderDraw(HeaderPaintInfo& info) { PaintReportHeaderCell(info); }
 
 void TfrmKESTRALODeclare::VSTSBFKGridBeforeCellPaint(Canvas& canvas, TreeNode* node, const RECT& cell) {
-    FillCell(canvas, cell, node->Index() % 2 ? kOddRowColor : colors::White);
+    PaintReportRow(canvas, node, cell);
 }
 
 void TfrmKESTRALODeclare::VSTSBFKGridAfterCellPaint(Canvas& canvas, TreeNode* node, int column, const RECT& cell) {
@@ -362,12 +298,11 @@ void TfrmKESTRALODeclare::VSTSBFKGridGetText(TreeNode* node, int column, std::ws
 
 void TfrmKESTRALODeclare::VSTSBFKGridMouseMove(int x, int y) {
     Guarded(L"TfrmKESTRALODeclare.VSTSBFKGridMouseMove", [&] {
-        VirtualTree& grid = *VSTSBFKGrid;
-        hitNode_ = grid.NodeAt(y);
-        hitColumn_ = grid.Header().ColumnAt(x, grid.OffsetX());
-        const RECT cell = hitNode_ ? grid.CellRect(hitNode_, hitColumn_) : RECT{};
-        const bool hover = decisions_.PointerMoved(hitColumn_, InfoOf(hitNode_), cell, POINT{x, y});
-        grid.SetCursor(hover ? IDC_HAND : IDC_ARROW);
+        const ReportGridHit hit = HitTest(*VSTSBFKGrid, x, y);
+        hitNode_ = hit.node;
+        hitColumn_ = hit.column;
+        const bool hover = decisions_.PointerMoved(hit.column, InfoOf(hit.node), hit.cell, POINT{x, y});
+        VSTSBFKGrid->SetCursor(hover ? IDC_HAND : IDC_ARROW);
     });
 }
 
@@ -392,6 +327,7 @@ void TfrmKESTRALODeclare::ShowRows(bool operationColumn) {
     hitNode_ = nullptr;
     grid.Header().Column(DeclareDecisions::kOperationColumn)->options.visible = operationColumn;
     grid.SetRootNodeCount(decisions_.RowCount());
+    WidenReportColumns(grid, kColumns, kWidenedColumns, std::size(kWidenedColumns));
     grid.EndUpdate();
     VSTSBFKGridChange();
 }

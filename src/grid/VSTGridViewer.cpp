@@ -250,6 +250,21 @@ void TVSTGridViewer::RunSummary() {
     frame_->vstFooter->Invalidate();
 }
 
+void TVSTGridViewer::WidenToTexts(const std::vector<std::size_t>& columns) {
+    bool widened = false;
+    for (std::size_t index : columns) {
+        TVSTColumn* definition = Columns.GetItem(index);
+        if (!definition) continue;
+        const int fitted = frame_->vstMain->FittedWidth(static_cast<int>(index));
+        if (fitted <= definition->Width()) continue;
+        definition->SetWidth(fitted);
+        widened = true;
+    }
+    if (!widened) return;
+    BuildColumns();
+    Refresh();
+}
+
 void TVSTGridViewer::Refresh() {
     ColumnResizeOff resizeOff(*frame_);
     BindRows();

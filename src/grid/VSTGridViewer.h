@@ -247,6 +247,11 @@ public:
     // Rows bound to the nodes, the footer computed, the frame laid out.
     // Failures of the footer's handler, minimum, maximum and average raise.
     void Refresh();
+    // Each of these columns grows (never shrinks) to the width that shows
+    // its caption and the texts of the rows bound now whole; the footer
+    // follows. Amounts a column can't show whole would read as other
+    // amounts.
+    void WidenToTexts(const std::vector<std::size_t>& columns);
 
     // Nothing when no node is focused.
     IUnknown* GetFocusedRow();

@@ -8,33 +8,14 @@
 
 #include "ModuleInAHost.h"
 #include "contracts/HostMessages.h"
-#include "contracts/ModuleExports.h"
 #include "support/ChildByCaption.h"
-#include "support/EmbedPage.h"
-#include "support/TestMainFrame.h"
-#include "support/TestSupport.h"
 #include "support/Waiting.h"
 
 namespace {
 
-ModulePageForm* shownPage = nullptr;
-HWND hostFrame = nullptr;
-
-BOOL __stdcall Embed(LONG_PTR, ModulePageForm* form, const char*) {
-    shownPage = form;
-    EmbedPage(hostFrame, form->window, 1100, 520);
-    return TRUE;
-}
-
 class DeclarePageInAHost : public ModuleInAHost {
 protected:
     DeclarePageInAHost() : ModuleInAHost("93100-04-03-00-00") {}
-    void SetUp() override {
-        ModuleInAHost::SetUp();
-        StandIn_SetShowProc(Embed);
-        hostFrame = frame.window;
-        shownPage = nullptr;
-    }
 };
 
 }  // namespace

@@ -9,22 +9,12 @@
 #include "ModuleInAHost.h"
 #include "contracts/ModuleExports.h"
 #include "support/ChildByCaption.h"
-#include "support/EmbedPage.h"
 #include "support/SaveDialogHand.h"
 #include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
 #include "support/Waiting.h"
 
 namespace {
-
-ModulePageForm* shownPage = nullptr;
-HWND hostFrame = nullptr;
-
-BOOL __stdcall Embed(LONG_PTR, ModulePageForm* form, const char*) {
-    shownPage = form;
-    EmbedPage(hostFrame, form->window, 1100, 560);
-    return TRUE;
-}
 
 void Press(HWND button) {
     SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
@@ -86,12 +76,6 @@ private:
 class EditorInAHost : public ModuleInAHost {
 protected:
     EditorInAHost() : ModuleInAHost("93100-04-01-00-00") {}
-    void SetUp() override {
-        ModuleInAHost::SetUp();
-        StandIn_SetShowProc(Embed);
-        hostFrame = frame.window;
-        shownPage = nullptr;
-    }
 };
 
 }  // namespace

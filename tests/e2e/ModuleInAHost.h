@@ -1,10 +1,9 @@
 #pragma once
-// The real module loaded by a host that has a sub-application folder "93"
-// with the stand-in service library and its enciphered configuration, as
-// InitSubApp finds them; the host's main frame and the current function code
-// set, and the module freed and unloaded after the test.
+// The real module loaded into a host as the host loads it: sub-application
+// "93" with the stand-in service library and its enciphered configuration in
+// a scratch folder, a stand-in main frame that embeds the pages it is handed,
+// and a current function code. The module is unloaded after each test.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <memory>
 #include <string>
@@ -12,27 +11,24 @@
 #include "contracts/ModuleExports.h"
 #include "host/configtool/ConfigWriter.h"
 #include "host/modulelib/StandInModuleLib.h"
+#include "support/EmbedPage.h"
 #include "support/TestMainFrame.h"
 #include "support/TestSupport.h"
-
-inline std::string AnsiText(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
-    out.pop_back();
-    return out;
-}
 
 class ModuleInAHost : public testing::Test {
 protected:
     explicit ModuleInAHost(const char* funcCode) : funcCode_(funcCode) {}
+
     void SetUp() override {
         StandIn_Reset();
         StandIn_SetValue("MainFrame", reinterpret_cast<LONG_PTR>(frame.window));
         StandIn_SetText("CurFuncCode", funcCode_);
+        StandIn_SetShowProc(Embed);
+        hostFrame = frame.window;
+        shownPage = nullptr;
         const std::wstring subApp = folder.Path() + L"93\\";
         CreateDirectoryW(subApp.c_str(), nullptr);
-        StandIn_SetText("SubAppPath:93", AnsiText(subApp).c_str());
+        StandIn_SetText("SubAppPath:93", Ansi(subApp).c_str());
         ASSERT_TRUE(CopyFileW((BinDir() + L"ServiceLibrary.dll").c_str(), (subApp + L"ServiceLibrary.dll").c_str(),
                               FALSE));
         WriteBytes(subApp + L"ServiceConfig.app",
@@ -51,11 +47,27 @@ protected:
         return reinterpret_cast<P>(GetProcAddress(module, name));
     }
 
+    // The page the host was handed last.
+    static inline ModulePageForm* shownPage = nullptr;
+
     TempDir folder;
     TestMainFrame frame;
     std::unique_ptr<StandInServices> services;
     HMODULE module = nullptr;
 
 private:
+    static std::string Ansi(const std::wstring& text) {
+        const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+        std::string out(static_cast<std::size_t>(size), '\0');
+        WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
+        out.pop_back();
+        return out;
+    }
+    static BOOL __stdcall Embed(LONG_PTR, ModulePageForm* form, const char*) {
+        shownPage = form;
+        EmbedPage(hostFrame, form->window, 1100, 520);
+        return TRUE;
+    }
+    static inline HWND hostFrame = nullptr;
     const char* funcCode_;
 };

@@ -14,7 +14,9 @@
 #include "frame/FileText.h"
 #include "host/modulelib/StandInModuleLib.h"
 #include "platform/Application.h"
+#include "platform/GdiHandles.h"
 #include "support/ChildByCaption.h"
+#include "support/CutTexts.h"
 #include "support/EmbedPage.h"
 #include "support/InMainFrame.h"
 #include "support/PixelBitmap.h"
@@ -204,6 +206,14 @@ TEST_F(DeclarePage, OpensOnTheCurrentPeriodWithEveryReportCheckedAndSelected) {
     EXPECT_TRUE(page->btnFSSB->Enabled());
     EXPECT_TRUE(page->btnHQFK->Enabled());
     EXPECT_EQ(page->lblTime->Caption(), L"");
+}
+
+TEST_F(DeclarePage, ReportNamesStatesAndAmountsShowWholeInTheirColumns) {
+    TfrmKESTRALODeclare* page = Open();
+    ASSERT_NE(page, nullptr);
+    const Texts cut = CutTexts(*grid, {1, 2, 6, 7, 8});
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+    EXPECT_EQ(grid->Header().Column(9)->width, 160) << "the other columns keep their widths";
 }
 
 TEST_F(DeclarePage, APageTheHostRefusesIsFreedAndTheExportAnswersFalseWithoutARecord) {

@@ -4,6 +4,7 @@
 #include "entry/HostCalls.h"
 #include "frame/FileText.h"
 #include "frame/ServiceAccess.h"
+#include "platform/GdiHandles.h"
 #include "support/SaveDialogHand.h"
 
 namespace {
@@ -68,6 +69,39 @@ TEST_F(ErrList, EachRowShowsThePersonTheKindTheSumsAndTheReason) {
                                   L"纳税人[Noah Johnson]证照号码[US5590123]状态不能为[非雇员]"}));
     EXPECT_EQ(shown.rows[2], (Row{L"E012", L"王建国", L"年度申报", L"216000.00", L"12.00", L"纳税人需为[境外人员]。"}));
     EXPECT_EQ(shown.footer, L"记录数：3");
+}
+
+TEST_F(ErrList, NamesAndAmountsShowWholeInTheirColumns) {
+    const ComPtr<IKESTRALOTaxSummaryItems> records = RecordsOf({L"P010", L"P011", L"P012"});
+    // Measured apart from the grid: the cells' font, 9 point "微软雅黑".
+    const OwnedFont cellFont(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"微软雅黑"));
+    std::vector<std::string> cut;
+    std::wstring footer;
+    ModalHand<Tfrm_KESTSBErrList> hand([&](Tfrm_KESTSBErrList& dialog) {
+        VirtualTree& tree = *dialog.Grid().Frame().vstMain;
+        VirtualTree& footerTree = *dialog.Grid().Frame().vstFooter;
+        const WindowDc dc(tree.Handle());
+        const SelectionScope font(dc.Handle(), cellFont.Get());
+        const ShownErrList shown = ReadErrList(dialog);
+        for (std::size_t row = 0; row < shown.rows.size(); ++row)
+            for (int column = 1; column <= 5; ++column) {
+                const std::wstring& text = shown.rows[row][static_cast<std::size_t>(column - 1)];
+                SIZE extent{};
+                GetTextExtentPoint32W(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &extent);
+                if (extent.cx + 2 * tree.textMargin > tree.Header().Column(column)->width)
+                    cut.push_back("row " + std::to_string(row) + " column " + std::to_string(column));
+                EXPECT_EQ(footerTree.Header().Column(column)->width, tree.Header().Column(column)->width)
+                    << "the footer follows column " << column;
+            }
+        EXPECT_EQ(tree.Header().Column(6)->width, 500) << "the reason's column keeps its width";
+        footer = shown.footer;
+        dialog.VELSpeedButton1->Click();
+    });
+    ShowKESTSBErrList(records.Get());
+    ASSERT_TRUE(hand.Done());
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+    EXPECT_EQ(footer, L"记录数：3");
 }
 
 TEST_F(ErrList, ClearDeletesTheUndeclaredRecordsAndSaysHowManyWereKept) {

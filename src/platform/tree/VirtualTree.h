@@ -179,6 +179,10 @@ public:
     // Scrolls the fewest pixels that show the node's row.
     void ScrollIntoView(TreeNode* node);
     void ScrollColumnIntoView(int column);
+    // The width that shows the column's caption and the text of every
+    // visible row whole, each measured in the font it is painted with
+    // (OnPaintText's included); 0 when there is no such column.
+    int FittedWidth(int column);
 
     // ---- editing -------------------------------------------------------------------------------
     // Starts editing a cell through OnCreateEditor's link; false when there

@@ -141,25 +141,33 @@ void VirtualTree::DblClick(int x, int y) {
     WinControl::DblClick(x, y);
 }
 
+int VirtualTree::FittedWidth(int column) {
+    TreeColumn* c = header_.Column(column);
+    if (!c) return 0;
+    int width = c->minWidth;
+    // The screen's text callbacks run in here: the DC goes back however it
+    // ends. A tree without its window yet measures on the screen.
+    const WindowDc dc(HandleAllocated() ? hwnd_ : nullptr);
+    Canvas canvas(dc.Handle());
+    canvas.SetFont(header_.font);
+    width = std::max<int>(width, canvas.TextExtent(c->text).cx + 2 * textMargin);
+    std::wstring text;
+    for (TreeNode* node : nodes_.VisibleRows()) {
+        text.clear();
+        nodes_.EnsureInitialized(node);
+        if (OnGetText) OnGetText(*this, node, column, TextType::Normal, text);
+        // As PaintCell sets it: a screen's font for the cell wins.
+        canvas.SetFont(GetFont());
+        if (OnPaintText) OnPaintText(*this, canvas, node, column, TextType::Normal);
+        width = std::max<int>(width, canvas.TextExtent(text).cx + 2 * textMargin + CellIndent(node, column));
+    }
+    return width;
+}
+
 void VirtualTree::AutoFitColumn(int column) {
     TreeColumn* c = header_.Column(column);
     if (!c || !HandleAllocated()) return;
-    int width = c->minWidth;
-    {
-        // The screen's text callback runs in here: the DC goes back however it ends.
-        const WindowDc dc(hwnd_);
-        Canvas canvas(dc.Handle());
-        canvas.SetFont(header_.font);
-        width = std::max<int>(width, canvas.TextExtent(c->text).cx + 2 * textMargin);
-        canvas.SetFont(GetFont());
-        std::wstring text;
-        for (TreeNode* node : nodes_.VisibleRows()) {
-            text.clear();
-            nodes_.EnsureInitialized(node);
-            if (OnGetText) OnGetText(*this, node, column, TextType::Normal, text);
-            width = std::max<int>(width, canvas.TextExtent(text).cx + 2 * textMargin + CellIndent(node, column));
-        }
-    }
+    const int width = FittedWidth(column);
     if (width == c->width) return;
     c->width = width;
     StructureChanged();

@@ -1,0 +1,123 @@
+#include "filing/FilingLook.h"
+
+#include <algorithm>
+
+#include "controls/QuorPanel.h"
+#include "controls/VELSpeedButton.h"
+#include "platform/Application.h"
+#include "platform/StdControls.h"
+
+namespace {
+
+constexpr Color kGreyFill = 0xF2F2F2;
+constexpr Color kButtonLineColor = 0xCCCCCC;
+
+void FillCell(Canvas& canvas, const RECT& rect, Color color) {
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(color);
+    canvas.FillRect(rect);
+}
+
+}  // namespace
+
+Font PageFont(const wchar_t* name, int pixels, Color color) {
+    Font font;
+    font.SetName(name);
+    font.SetHeight(-pixels);
+    font.SetColor(color);
+    return font;
+}
+
+void StyleBodyPanel(TQuorPanel& panel) {
+    panel.SetAlign(Align::Client);
+    panel.SetColor(colors::White);
+    panel.SetBorderColor(colors::White);
+    panel.SetBorderWidth(10);
+}
+
+void StyleHeaderStrip(TQuorPanel& panel, Color color) {
+    panel.SetAlign(Align::Top);
+    panel.SetHeight(40);
+    panel.SetColor(color);
+    Picture strip;
+    strip.LoadFromResource(ModuleInstance(), L"DeclareHeaderStrip", L"PNG");
+    panel.SetBackgroundPicture(strip);
+    panel.SetBackgroundOptions(TQuorPicOptions{TQuorPicOption::poStretch});
+}
+
+void StyleGridPanel(TQuorPanel& panel) {
+    panel.SetAlign(Align::Client);
+    panel.SetColor(colors::White);
+    panel.SetBorderColor(filing_look::kLineColor);
+    panel.SetBorderWidth(1);
+}
+
+void LoadIconPicture(Image& image, const wchar_t* resource, const RECT& bounds) {
+    image.SetBounds(bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top);
+    image.GetPicture().LoadFromResource(ModuleInstance(), resource, L"PNG");
+    image.SetVisible(false);
+}
+
+void StyleHeaderButton(TVELSpeedButton& button) {
+    button.SetCursor(IDC_HAND);
+    button.SetColor(colors::White);
+    button.SetColorWhenDown(0xECECEC);
+    button.SetHotTrackColor(0xF8F9F8);
+    button.SetLightColor(kButtonLineColor);
+    button.SetShadowColor(kButtonLineColor);
+    button.SetFont(PageFont(L"宋体", 12));
+    button.SetParentFont(false);
+}
+
+void StyleReportGrid(VirtualTree& grid) {
+    grid.SetDefaultNodeHeight(36);
+    grid.SetFont(PageFont(L"微软雅黑", 13));
+    grid.SetParentFont(false);
+    TreeHeader& header = grid.Header();
+    header.SetHeight(36);
+    header.options.ownerDraw = true;
+    header.options.showSortGlyphs = false;
+    header.font = PageFont(L"微软雅黑", 12);
+    grid.options.fullRowSelect = grid.options.multiSelect = true;
+    grid.options.horzGridLines = grid.options.vertGridLines = true;
+    grid.colors.gridLine = filing_look::kLineColor;
+    grid.lineStyle = LineStyle::Solid;
+}
+
+void AddReportColumns(VirtualTree& grid, const ReportColumn* columns, std::size_t count) {
+    TreeHeader& header = grid.Header();
+    for (std::size_t i = 0; i < count; ++i) {
+        TreeColumn& column = header.Add();
+        column.text = columns[i].caption;
+        column.width = columns[i].width;
+        column.alignment = columns[i].alignment;
+        column.options.visible = columns[i].visible;
+        column.options.clickable = false;
+    }
+}
+
+void WidenReportColumns(VirtualTree& grid, const ReportColumn* columns, const int* widened, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        TreeColumn& column = *grid.Header().Column(widened[i]);
+        column.width = columns[widened[i]].width;
+        column.width = std::max(column.width, grid.FittedWidth(widened[i]));
+    }
+}
+
+void PaintReportHeaderCell(HeaderPaintInfo& info) {
+    FillCell(*info.canvas, info.rect, kGreyFill);
+    RECT edge = info.rect;
+    DrawEdge(info.canvas->Handle(), &edge, BDR_RAISEDINNER, BF_RIGHT | BF_BOTTOM);
+}
+
+void PaintReportRow(Canvas& canvas, TreeNode* node, const RECT& cell) {
+    FillCell(canvas, cell, node->Index() % 2 ? kGreyFill : colors::White);
+}
+
+ReportGridHit HitTest(VirtualTree& grid, int x, int y) {
+    ReportGridHit hit;
+    hit.node = grid.NodeAt(y);
+    hit.column = grid.Header().ColumnAt(x, grid.OffsetX());
+    if (hit.node) hit.cell = grid.CellRect(hit.node, hit.column);
+    return hit;
+}
