@@ -129,12 +129,14 @@ TEST_F(MainEditHeader, ASaveInAFiledPeriodIsRefusedWithTheKindsName) {
     EXPECT_TRUE(savedModes.empty());
 }
 
-TEST_F(MainEditHeader, ModifyShowsTheStoredRecordAndExitAsksBeforeItCloses) {
-    const ComPtr<IKESTRALOTaxSummaryItem> john = StoredRecord(L"John Smith");
+TEST_F(MainEditHeader, ModifyFromTheListPageAsksOnExitAndTheListQueriesAgainAfterASave) {
+    services.QueueAnswer(0);
+    ModalHand<Tfrm_KESTSBErrList> closeList([](Tfrm_KESTSBErrList& dialog) { dialog.VELSpeedButton1->Click(); });
+    Tfrm_KESTRALOView& page = OpenPage();
     for (const int answer : {0, 1}) {
         services.ClearRecords();
-        savedModes.clear();
-        RunEditor(john.Get(), RecordEditMode::Modify, [&](Tfrm_KESTRALOMainEdit& editor) {
+        Tick(page, {L"John Smith"});
+        ModalHand<Tfrm_KESTRALOMainEdit> hand([&](Tfrm_KESTRALOMainEdit& editor) {
             EXPECT_EQ(editor.edtXM->Text(), L"John Smith");
             EXPECT_FALSE(editor.edtXM->Enabled());
             EXPECT_FALSE(editor.cbxSBND->Enabled());
@@ -146,9 +148,11 @@ TEST_F(MainEditHeader, ModifyShowsTheStoredRecordAndExitAsksBeforeItCloses) {
             editor.btnExit->Click();
             EXPECT_EQ(editor.ModalResult(), modal::Cancel);
         });
+        Click(*page.btn_Modify);
+        EXPECT_TRUE(hand.Done());
         EXPECT_EQ(Told(L"AskYesNo").size(), 1u);
-        EXPECT_EQ(savedModes.size(), static_cast<std::size_t>(answer)) << "answer " << answer;
-        EXPECT_EQ(StoredRecord(L"John Smith")->GetSeniorFlag(), answer ? 0 : 1);
+        EXPECT_EQ(Ended(L"Tfrm_KESTRALOView.OnMainEditSaved"), static_cast<std::size_t>(answer)) << answer;
+        EXPECT_EQ(StoredRecord(L"John Smith")->GetSeniorFlag(), answer ? 0 : 1) << answer;
     }
 }
 
