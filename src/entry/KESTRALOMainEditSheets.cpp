@@ -125,8 +125,12 @@ void Tfrm_KESTRALOMainEdit::TabClick(int tab) {
     if (INsrItem* person = decisions_.Person()) CheckHost(record->SetNsrItem(person), L"SetNsrItem");
     PaintTab(tab, true);
     currentTab_ = tab;
-    sheet_ = MakeEditorSheet(tab, PnlInfoSheet, decisions_.RecordRef(), [this](int flag) { OnSheetDataChanged(flag); },
-                             static_cast<int>(decisions_.Mode()));
+    // A sheet that can't be made leaves its tab empty; the rest of the
+    // editor goes on.
+    Guarded(L"Tfrm_KESTRALOMainEdit.TabClick", [&] {
+        sheet_ = MakeEditorSheet(tab, PnlInfoSheet, decisions_.RecordRef(),
+                                 [this](int flag) { OnSheetDataChanged(flag); }, static_cast<int>(decisions_.Mode()));
+    });
     PnlInfoSheet->Invalidate();
 }
 
