@@ -21,7 +21,9 @@
 #include "controls/QuorPanel.h"
 #include "demo/SampleRecord.h"
 #include "demo/StandInLibrary.h"
+#include "entry/KESTGRSDEdit.h"
 #include "entry/KESTJNGZEdit.h"
+#include "entry/KESTMSSDEdit.h"
 #include "entry/KESTSQKCEdit.h"
 #include "entry/SYJKBXMXEdit.h"
 #include "entry/SYYLBXMXEdit.h"
@@ -61,9 +63,11 @@ struct GallerySheet {
 constexpr GallerySheet kSheets[] = {
     {L"working-period", &Make<Tfrm_KYESTJNGZEdit, sheettags::WorkPeriod>},
     {L"wage-income", &Make<Tfrm_KESTJNGZEdit, sheettags::WageIncome>},
+    {L"exempt-income", &Make<Tfrm_KESTMSSDEdit, sheettags::ExemptIncome>},
     // Emma Brown's June policy is not in its cell; her pension column is hidden,
     // so that the one month that doesn't add up stands out.
     {L"deductions", &Make<Tfrm_KESTSQKCEdit, sheettags::Deductions>, L"R002", L"PensionColumnVisible=0"},
+    {L"settlement", &Make<Tfrm_KESTGRSDEdit, sheettags::Settlement>},
 };
 
 using OpenDialog = bool (*)(IKESTRALOTaxSummaryItem*, IKESTRALOTaxDetailItem*, int, Tfrm_DetailEdit::DataChangedEvent);
@@ -102,9 +106,12 @@ const GallerySheet* SheetNamed(const std::wstring& name) {
 void FitToSheet(Form& form, Tfrm_DetailEdit& sheet) {
     VirtualTree& tree = *sheet.VSTDetailInfo;
     int width = 0;
-    for (int i = 0; i < tree.Header().Count(); ++i) width += tree.Header().Column(i)->width;
+    for (int i = 0; i < tree.Header().Count(); ++i)
+        if (tree.Header().Column(i)->options.visible) width += tree.Header().Column(i)->width;
     width += GetSystemMetrics(SM_CXVSCROLL) + 4;
-    const int height = tree.Header().Height() + static_cast<int>(tree.RootNodeCount()) * 30 + 4;
+    int height = tree.Header().Height() + static_cast<int>(tree.RootNodeCount()) * 30 + 4;
+    // A sheet wider than the screen scrolls sideways: room for its bar.
+    if (width > GetSystemMetrics(SM_CXSCREEN)) height += GetSystemMetrics(SM_CYHSCROLL);
     form.SetBounds(0, 0, std::min(width, GetSystemMetrics(SM_CXSCREEN)),
                    std::min(height, GetSystemMetrics(SM_CYSCREEN)));
 }

@@ -63,7 +63,7 @@ if [ -f "$build/control-gallery.png" ]; then echo "screenshot: $build/control-ga
 # The sheet gallery: each monthly sheet on the sample record of John Smith;
 # the pre-tax deductions on Emma Brown's, where one month's health insurance
 # policies don't add up to its cell.
-for sheet in working-period wage-income deductions; do
+for sheet in working-period wage-income exempt-income deductions settlement; do
     rm -f "$build/sheet-$sheet.png"
     "$root/cmake/wine-run.sh" "$build/bin/SheetGallery.exe" --sheet "$sheet" \
         --screenshot "$(winpath "$build")\\sheet-$sheet.png"

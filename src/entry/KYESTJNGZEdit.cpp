@@ -32,11 +32,8 @@ static_assert(std::size(kDayCounts) == Tfrm_KYESTJNGZEdit::colDaysWorkedAbroad -
 }  // namespace
 
 void Tfrm_KYESTJNGZEdit::LoadDetailData() {
-    DetailRows()->ClearItems();
-    ComPtr<IKESTRALOTaxDetailItems> detail;
-    if (!SummaryItem() || SummaryItem()->GetDetailItems(detail.Put()) != S_OK || !detail) return;
-    for (const auto& row : DetailRowsOf(*detail.Get()))
-        if (!IsBonusRow(*row.Get())) DetailRows()->AddItem(row.Get());
+    // One row per income month: the bonus rows are left out.
+    LoadMonthRows();
 }
 
 void Tfrm_KYESTJNGZEdit::InitDetailColumns() {

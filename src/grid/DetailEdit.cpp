@@ -124,6 +124,14 @@ void Tfrm_DetailEdit::LoadDetailData() {
     for (const auto& row : DetailRowsOf(*detail.Get())) rows_->AddItem(row.Get());
 }
 
+void Tfrm_DetailEdit::LoadMonthRows() {
+    rows_->ClearItems();
+    ComPtr<IKESTRALOTaxDetailItems> detail;
+    if (!record_ || record_->GetDetailItems(detail.Put()) != S_OK || !detail) return;
+    for (const auto& row : DetailRowsOf(*detail.Get()))
+        if (!IsBonusRow(*row.Get())) rows_->AddItem(row.Get());
+}
+
 std::vector<ComPtr<IKESTRALOTaxDetailItem>> Tfrm_DetailEdit::RowList() const {
     return rows_ ? DetailRowsOf(*rows_.Get()) : std::vector<ComPtr<IKESTRALOTaxDetailItem>>{};
 }

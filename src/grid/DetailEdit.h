@@ -107,6 +107,9 @@ protected:
     virtual void CreateCellEditor(VirtualTree& tree, TreeNode* node, std::shared_ptr<TreeEditLink>& link, int column);
     virtual void GetCellText(VirtualTree& tree, TreeNode* node, int column, TextType type, std::wstring& text) = 0;
 
+    // A LoadDetailData of the sheets that show one row per income month:
+    // every detail row of the record but its annual bonus rows.
+    void LoadMonthRows();
     // The tree's header from ColumnInfos(), in `mode` (ApplyColumnInfos),
     // with the sheets' header height.
     void ApplyDetailColumns(int mode = 1);

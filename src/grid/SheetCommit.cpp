@@ -35,6 +35,12 @@ std::wstring YearOf(DATE day) {
 
 }  // namespace
 
+std::wstring ShareFieldKey(const SheetCodes& codes, const std::wstring& method) {
+    if (method == codes.amountBurden) return kShareAmountKey;
+    if (method == codes.ratioBurden) return kShareRatioKey;
+    return {};
+}
+
 std::wstring NotANumberMessage(const TVSTColumnInfoEx& info) {
     return Bracketed(ColumnMessageName(info)) + L"必须填写数字！";
 }
@@ -101,39 +107,36 @@ CommitOutcome SheetCellCommit::CommitText(IUnknown* rowUnknown, int column, cons
         services_.ShowMessage(NotANumberMessage(*info));
         return CommitOutcome::Refused;
     }
-    ComPtr<IKESTRALOTaxDetailItem> work = WorkCopy(*row.Get());
-    const Stored stored = Store(*row.Get(), *work.Get(), *info, newText);
-    if (!stored.ok) return CommitOutcome::Refused;
     const bool bonus = RowCodeOf(*row.Get()) == codes_.bonusRow;
+    // The host is asked for the row's reference before the work copy is
+    // made, whichever part of the row the value lands in.
+    const ComPtr<IKESTRALOTaxDetailItem> reference = ReferenceRow(*row.Get(), bonus);
+    ComPtr<IKESTRALOTaxDetailItem> work = WorkCopy(*row.Get());
+    const Stored stored = Store(*row.Get(), *work.Get(), reference.Get(), *info, newText);
+    if (!stored.ok) return CommitOutcome::Refused;
     if (!ApplyFormula(*work.Get(), bonus)) return CommitOutcome::Refused;
     if (!Calculate(*work.Get(), info->FieldKey, stored.storedKey, false)) return CommitOutcome::Refused;
     return Accept(*row.Get(), *work.Get());
 }
 
 SheetCellCommit::Stored SheetCellCommit::Store(IKESTRALOTaxDetailItem& row, IKESTRALOTaxDetailItem& work,
-                                               const TVSTColumnInfoEx& info, const std::wstring& text) {
+                                               IKESTRALOTaxDetailItem* reference, const TVSTColumnInfoEx& info,
+                                               const std::wstring& text) {
     const std::wstring code = RowCodeOf(row);
     const bool bonus = code == codes_.bonusRow, normal = code == codes_.normalRow;
     std::wstring key = info.FieldKey;
     ComPtr<IGRSDInfo> settlement;
     if (key == kShareKey && normal && work.GetGRSDInfo(settlement.Put()) == S_OK && settlement) {
-        const std::wstring method = std::to_wstring(settlement->GetTaxBurdenKind());
-        if (method == codes_.amountBurden) key = kShareAmountKey;
-        else if (method == codes_.ratioBurden) key = kShareRatioKey;
+        const std::wstring field = ShareFieldKey(codes_, std::to_wstring(settlement->GetTaxBurdenKind()));
+        if (!field.empty()) key = field;
     }
-    ComPtr<IKESTRALOTaxDetailItem> reference;
-    bool referenceRead = false;
     for (RowPart part : kRowParts) {
         ComPtr<IFieldRecord> record = PartOf(work, part);
         if (!record || !record->HasField(key.c_str())) continue;
-        if (!referenceRead && part >= RowPart::WageIncome && part <= RowPart::Deductions) {
-            reference = ReferenceRow(row, bonus);
-            referenceRead = true;
-        }
         std::wstring storedKey = key;
-        if (part == RowPart::ExemptIncome && AmountAbove0(reference.Get()) && key == kEducationKey)
+        if (part == RowPart::ExemptIncome && AmountAbove0(reference) && key == kEducationKey)
             storedKey = kMSSDEducationAlias;
-        const std::wstring refusal = ReferenceRefusal(part, reference.Get(), info, storedKey, text, bonus, normal);
+        const std::wstring refusal = ReferenceRefusal(part, reference, info, storedKey, text, bonus, normal);
         if (!refusal.empty()) {
             services_.ShowMessage(refusal);
             return {};

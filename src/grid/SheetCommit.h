@@ -54,8 +54,8 @@ private:
                                             CommitOutcome& outcome);
     ComPtr<IKESTRALOTaxDetailItem> WorkCopy(IKESTRALOTaxDetailItem& row);
     ComPtr<IKESTRALOTaxDetailItem> ReferenceRow(IKESTRALOTaxDetailItem& row, bool bonus);
-    Stored Store(IKESTRALOTaxDetailItem& row, IKESTRALOTaxDetailItem& work, const TVSTColumnInfoEx& info,
-                 const std::wstring& text);
+    Stored Store(IKESTRALOTaxDetailItem& row, IKESTRALOTaxDetailItem& work, IKESTRALOTaxDetailItem* reference,
+                 const TVSTColumnInfoEx& info, const std::wstring& text);
     // The check of one sub-record against the reference row; an empty text
     // lets the value through.
     std::wstring ReferenceRefusal(RowPart part, IKESTRALOTaxDetailItem* reference, const TVSTColumnInfoEx& info,
@@ -72,6 +72,11 @@ private:
     ComPtr<IKESTRALOTaxSummaryItem> record_;
     const TVSTColumnInfoExs& infos_;
 };
+
+// The settlement's employer share is one column over two fields: the tax
+// amount for the amount method, the ratio for the ratio method; empty for
+// any other method (a code of the tax-burden list, in decimal).
+std::wstring ShareFieldKey(const SheetCodes& codes, const std::wstring& method);
 
 // The message of a number column given a text that is no number.
 std::wstring NotANumberMessage(const TVSTColumnInfoEx& info);

@@ -58,6 +58,13 @@ std::wstring RowFieldText(IKESTRALOTaxDetailItem& row, const std::wstring& key) 
     return {};
 }
 
+std::wstring PartAmountText(IKESTRALOTaxDetailItem& row, RowPart part, const std::wstring& key, int decimals) {
+    CY value{};
+    if (ComPtr<IFieldRecord> record = PartOf(row, part); record && !ParseCurrencyText(FieldText(*record.Get(), key), value))
+        value = CY{};
+    return CurrencyText(value, decimals);
+}
+
 std::vector<ComPtr<IKESTRALOTaxDetailItem>> DetailRowsOf(IItems& list) {
     std::vector<ComPtr<IKESTRALOTaxDetailItem>> rows;
     const LONG count = list.GetCount();

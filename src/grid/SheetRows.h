@@ -25,6 +25,10 @@ ComPtr<IFieldRecord> PartOf(IKESTRALOTaxDetailItem& row, RowPart part);
 std::wstring FieldText(IBusinessObject& record, const std::wstring& key);
 // The field's text from the first part of the row that has it.
 std::wstring RowFieldText(IKESTRALOTaxDetailItem& row, const std::wstring& key);
+// An amount of the row's part as the sheets' cells show it: fixed point with
+// `decimals` decimals, no separators; 0 when the part or the field is missing
+// or holds no number.
+std::wstring PartAmountText(IKESTRALOTaxDetailItem& row, RowPart part, const std::wstring& key, int decimals);
 
 // Every detail row of a list, in the list's order.
 std::vector<ComPtr<IKESTRALOTaxDetailItem>> DetailRowsOf(IItems& list);

@@ -83,6 +83,10 @@ TEST_F(AnnualRows, LoadedRowsAreSettledByTheMonthlyTable) {
           {L"SSKCS", L"1410.00"}, {L"YNSE", L"28590.00"}, {L"YBTSE", L"0.00"}}},
     };
     for (const auto& row : rows) ExpectSettlement(RowOf(record, row.month, row.code), row.expected, row.month);
+    // The bonus is no month of work: no days in or outside China.
+    const ComPtr<IKESTRALOTaxDetailItem> bonus = RowOf(record, L"202312", L"0103");
+    EXPECT_EQ(ValueOf(SheetOf(bonus, 0).Get(), L"JNGZTS"), L"0.00");
+    EXPECT_EQ(ValueOf(SheetOf(bonus, 0).Get(), L"JWGZTS"), L"0.00");
     EXPECT_EQ(ValueOf(record.Get(), L"SRE"), L"744000.00");
     EXPECT_EQ(ValueOf(record.Get(), L"YBTSE"), L"-750.00");
 }
@@ -132,6 +136,39 @@ TEST_F(AnnualRows, CalculateTaxRecomputesTheWorkCopyRefusesOrWarns) {
         }
         // The record's own row is left alone: the editor assigns the copy back.
         ExpectSettlement(row, {{L"YNSE", L"2040.00"}, {L"YBTSE", L"0.00"}}, c.key);
+    }
+}
+
+// John Smith's June: a donation ratio of 30% allows 8640.00 of the 28800.00
+// left before donations.
+TEST_F(AnnualRows, DonationsAboveTheRatioAreAcceptedWithAWarningAboutThem) {
+    const ComPtr<IKESTRALOTaxSummaryItem> record = Stored(L"R001");
+    const ComPtr<IKESTRALOTaxDetailItem> june = RowOf(record, L"202306");
+    const struct {
+        const wchar_t* ratio;
+        const wchar_t* donated;
+        Answer answer;
+        const wchar_t* allowed;
+    } cases[] = {
+        {L"1", L"50000", {kCalculateWithMessage, L"SJJZE", L"【实际捐赠额】超过允许列支的捐赠比例，超出部分本月不予扣除。"},
+         L"8640.00"},
+        {L"1", L"8640", {0, L"", L""}, L"8640.00"},
+        // No ratio to go by: nothing is allowed, and that is no surprise.
+        {L"3", L"50000", {0, L"", L""}, L"0.00"},
+        {L"", L"50000", {0, L"", L""}, L"0.00"},
+    };
+    for (const auto& c : cases) {
+        ComPtr<IKESTRALOTaxDetailItem> work;
+        ASSERT_EQ(manager->NewDetailRow(work.Put()), S_OK);
+        ASSERT_EQ(work->Assign(june.Get()), S_OK);
+        const ComPtr<IBusinessObject> settlement = SheetOf(work, 4);
+        ASSERT_EQ(SetText(settlement.Get(), L"JZBL", c.ratio), S_OK);
+        ASSERT_EQ(SetText(settlement.Get(), L"SJJZE", c.donated), S_OK);
+        const Answer answer = Calculate(record, work);
+        EXPECT_EQ(answer.code, c.answer.code) << c.ratio << c.donated;
+        EXPECT_EQ(answer.key, c.answer.key) << c.ratio << c.donated;
+        EXPECT_EQ(answer.message, c.answer.message) << c.ratio << c.donated;
+        ExpectSettlement(work, {{L"ZYKCJZE", c.allowed}}, c.ratio);
     }
 }
 

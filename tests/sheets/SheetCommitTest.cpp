@@ -36,6 +36,27 @@ TEST_F(CommitTest, AValueGoesIntoTheSubRecordThatHasItsKeyAndOnlyThere) {
     }
 }
 
+// The host hears of the row's reference first, then of its work copy, on
+// every sheet: a working-period count as well as an amount.
+TEST_F(CommitTest, TheReferenceRowIsAskedForBeforeTheWorkCopyIsMade) {
+    Normal(L"202403");
+    const struct {
+        FakeDetailRow* row;
+        int column;
+        const wchar_t* asked;
+    } cases[] = {
+        {&Normal(L"202404"), DaysInChina, L"GetReferenceRow"},
+        {&Normal(L"202405"), Donation, L"GetReferenceRow"},
+        {&Bonus(L"202403"), WageInChina, L"GetBonusReferenceRow"},
+    };
+    for (const auto& c : cases) {
+        Journal().clear();
+        EXPECT_EQ(Type(*c.row, c.column, L"12"), CommitOutcome::Accepted) << c.column;
+        const std::vector<std::wstring> start(Journal().begin(), Journal().begin() + std::min<std::size_t>(3, Journal().size()));
+        EXPECT_EQ(start, (std::vector<std::wstring>{c.asked, L"NewDetailRow", L"Assign"})) << c.column;
+    }
+}
+
 TEST_F(CommitTest, NothingIsStoredForTheSameTextNoDetailRowOrNoPerson) {
     FakeDetailRow& row = Normal(L"202401", {{L"BZ", L"abc"}});
     EXPECT_EQ(Type(row, Remark, L"ABC", L"abc"), CommitOutcome::Unchanged);

@@ -342,9 +342,13 @@ int __stdcall FakeSummary::CalculateTax(IKESTRALOTaxDetailItem*, BSTR* fieldKey,
 }
 
 HRESULT __stdcall FakeSummary::GetReferenceRow(IKESTRALOTaxDetailItem*, IKESTRALOTaxDetailItem** out) {
+    Journal().push_back(L"GetReferenceRow");
     return Hand(reference, out);
 }
-HRESULT __stdcall FakeSummary::GetBonusReferenceRow(IKESTRALOTaxDetailItem** out) { return Hand(bonusReference, out); }
+HRESULT __stdcall FakeSummary::GetBonusReferenceRow(IKESTRALOTaxDetailItem** out) {
+    Journal().push_back(L"GetBonusReferenceRow");
+    return Hand(bonusReference, out);
+}
 
 FakeDetailRow& FakeSummary::AddRow(const std::wstring& month, const std::wstring& code,
                                    const std::map<std::wstring, std::wstring>& values) {
@@ -386,6 +390,7 @@ HRESULT __stdcall FakeTaxManager::NewSummaryItem(IKESTRALOTaxSummaryItem** recor
     return S_OK;
 }
 HRESULT __stdcall FakeTaxManager::NewDetailRow(IKESTRALOTaxDetailItem** row) {
+    Journal().push_back(L"NewDetailRow");
     *row = new FakeDetailRow;
     return S_OK;
 }

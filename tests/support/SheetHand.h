@@ -9,6 +9,7 @@
 
 #include "grid/SheetPropertyEditLink.h"
 #include "platform/tree/VirtualTree.h"
+#include "platform/xp/XPTillerComboBox.h"
 #include "support/Waiting.h"
 
 class SheetHand {
@@ -21,9 +22,11 @@ public:
         tree_.OnGetText(tree_, tree_.RootChild(row), column, TextType::Normal, text);
         return text;
     }
-    // The row is scrolled into sight first, as the clerk would.
+    // The row and the column are scrolled into sight first, as the clerk
+    // would.
     void ClickCell(unsigned row, int column) {
         tree_.ScrollIntoView(tree_.RootChild(row));
+        tree_.ScrollColumnIntoView(column);
         const RECT r = tree_.CellRect(tree_.RootChild(row), column);
         const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
         SendMessageW(tree_.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -34,6 +37,11 @@ public:
     HWND Editor() {
         auto* link = dynamic_cast<vsteditor::TPropertyEditLink*>(tree_.EditLink());
         return link && link->Editor() ? link->Editor()->Handle() : nullptr;
+    }
+    // The open pick list, nothing when no pick list is open.
+    TXPTillerComboBox* PickList() {
+        auto* link = dynamic_cast<vsteditor::TPropertyEditLink*>(tree_.EditLink());
+        return link ? link->ComboEdit() : nullptr;
     }
     std::wstring EditorText() {
         wchar_t text[256] = {};

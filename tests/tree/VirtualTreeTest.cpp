@@ -565,3 +565,23 @@ TEST(VirtualTree, ADoubleClickOnAColumnEdgeFitsItsTextsAndAFailingTextGivesTheDc
 }
 
 }  // namespace
+
+// Ten rows fit under the header of a 200-pixel tree until a horizontal bar
+// takes its room; the tree is laid out before its window exists.
+TEST(VirtualTree, ScrollBarsShowWhatTheContentNeedsOnceTheWindowComes) {
+    Form form(nullptr);
+    form.SetBorderStyle(BorderStyle::None);
+    form.SetBounds(0, 0, 400, 300);
+    auto* tree = form.Make<VirtualTree>();
+    tree->SetBounds(0, 0, 300, 200);
+    tree->SetParent(&form);
+    for (int i = 0; i < 3; ++i) tree->Header().Add().width = 120;
+    tree->SetRootNodeCount(10);
+    form.Create();
+    form.ShowForm();
+    PumpMessages();
+    const LONG style = GetWindowLongW(tree->Handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_HSCROLL);
+    EXPECT_TRUE(style & WS_VSCROLL);
+    form.BeforeDestruction();
+}

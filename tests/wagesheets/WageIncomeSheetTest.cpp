@@ -4,13 +4,13 @@
 // total wage income and the totals following.
 #include <gtest/gtest.h>
 
-#include "WageSheetStage.h"
+#include "support/EditorSheetStage.h"
 #include "entry/KESTJNGZEdit.h"
 #include "entry/KYESTJNGZEdit.h"
 
 using Sheet = Tfrm_KESTJNGZEdit;
 
-class WageIncomeSheetTest : public WageSheetStage {
+class WageIncomeSheetTest : public EditorSheetStage {
 protected:
     // John Smith's 2023: every month 42000 and 6000 from China, 1500 and
     // 8000 from abroad, paid in and outside China; December's bonus 150000.

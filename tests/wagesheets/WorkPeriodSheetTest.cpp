@@ -3,12 +3,12 @@
 // host's days worked in and outside China and the totals following.
 #include <gtest/gtest.h>
 
-#include "WageSheetStage.h"
+#include "support/EditorSheetStage.h"
 #include "entry/KYESTJNGZEdit.h"
 
 using Sheet = Tfrm_KYESTJNGZEdit;
 
-class WorkPeriodSheetTest : public WageSheetStage {
+class WorkPeriodSheetTest : public EditorSheetStage {
 protected:
     // John Smith's 2023: every month 1 public holiday and 1 personal leave
     // abroad beside 24 to 27 days in China, and a bonus row in December.

@@ -301,7 +301,8 @@ int __stdcall SummaryItem::CalculateTax(IKESTRALOTaxDetailItem* row, BSTR* field
                 if (DetailRow* other = StandInObjectOf<DetailRow>(item.Get());
                     other && other != work && IsBonusRow(*other, codes) && other->IncomeMonth() == work->IncomeMonth())
                     ComputeRow(*other, work, codes);
-        return answer(RowWarning(*work, StandInObjectOf<DetailRow>(rows_->Find(work->IncomeMonth(), work->RowCode()))));
+        return answer(
+            RowWarning(*work, StandInObjectOf<DetailRow>(rows_->Find(work->IncomeMonth(), work->RowCode())), codes));
     });
 }
 

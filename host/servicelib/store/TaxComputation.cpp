@@ -190,7 +190,19 @@ RowCheck CheckRowInputs(const DetailRow& row, const CodeTables& codes) {
     return {};
 }
 
-RowCheck RowWarning(const DetailRow& row, const DetailRow* stored) {
+namespace {
+
+RowCheck DonationWarning(const DetailRow& row, const CodeTables& codes) {
+    const Fields& settlement = row.Settlement();
+    if (DonationPercent(settlement.Text(L"JZBL"), codes) >= 0 &&
+        Get(settlement, L"ZYKCJZE") < Get(settlement, L"SJJZE") + Get(settlement, L"WDKJZE"))
+        return {kCalculateWithMessage, L"SJJZE", L"【实际捐赠额】超过允许列支的捐赠比例，超出部分本月不予扣除。"};
+    return {};
+}
+
+}  // namespace
+
+RowCheck RowWarning(const DetailRow& row, const DetailRow* stored, const CodeTables& codes) {
     if (Get(row.Deductions(), L"QTSYJKBX") > kHealthInsuranceMonthLimit)
         return {kCalculateWithMessage, L"QTSYJKBX",
                 L"【商业健康保险费】超过每月200.00元的扣除限额，超出部分未计入税前扣除合计。"};
@@ -199,7 +211,7 @@ RowCheck RowWarning(const DetailRow& row, const DetailRow* stored) {
     Units inChina = 0;
     for (const wchar_t* key : dayKeys) inChina += Get(days, key);
     const LONG monthDays = row.Data().Integer(L"DYTS");
-    if (inChina <= static_cast<Units>(monthDays) * kYuan) return {};
+    if (inChina <= static_cast<Units>(monthDays) * kYuan) return DonationWarning(row, codes);
     const wchar_t* changed = dayKeys.front();
     for (const wchar_t* key : dayKeys)
         if (stored && Get(stored->WorkPeriod(), key) != Get(days, key)) {
@@ -216,7 +228,7 @@ RowCheck RowWarning(const DetailRow& row, const DetailRow* stored) {
 
 void ComputeRow(DetailRow& row, const DetailRow* linked, const CodeTables& codes) {
     if (row.RowCode().empty()) return;
-    ComputeWorkPeriod(row);
+    if (!IsBonusRow(row, codes)) ComputeWorkPeriod(row);
     ComputeSums(row);
     ComputeSettlement(row, linked, codes);
 }

@@ -6,6 +6,8 @@
 // Working period: JNGZTS (days counted as work in China) = JNJZTS + JWGXTS +
 //   JWGRXJTS + JWPXTS + QTTS, at most the month's days (DYTS); JWGZTS = DYTS -
 //   JNGZTS.
+//   An annual bonus row is a payment, not a stretch of work: its day counts
+//   are left as they are.
 // Wage income: JNSD = JNSDJNZF + JNSDJWZF, JWSD = JWSDJNZF + JWSDJWZF.
 // Exempt income: MSSD = the nine allowances.
 // Pre-tax deductions: SQKCXMHJ = the nine amounts, the commercial health
@@ -57,8 +59,9 @@ RowCheck CheckRowInputs(const DetailRow& row, const CodeTables& codes);
 // The warning once the row is computed: a commercial health insurance above
 // the monthly limit; day counts in China that together pass the month's days
 // (the days worked in China are cut at them), named by the first count that
-// differs from `stored` (the row as the record holds it; nothing: the first).
-RowCheck RowWarning(const DetailRow& row, const DetailRow* stored);
+// differs from `stored` (the row as the record holds it; nothing: the first);
+// donations above what the row's ratio allows.
+RowCheck RowWarning(const DetailRow& row, const DetailRow* stored, const CodeTables& codes);
 
 // The code lists tell the row codes, formulas, burden methods and donation
 // ratios apart.

@@ -376,6 +376,13 @@ void VirtualTree::EndUpdate() {
     StructureChanged();
 }
 
+// A tree laid out before its window existed got its size without one: its
+// scroll bars are set when the window comes.
+void VirtualTree::HandleCreated() {
+    WinControl::HandleCreated();
+    UpdateScrollBars();
+}
+
 void VirtualTree::Resized() {
     WinControl::Resized();
     if (editLink_) EndEditNode();
@@ -398,8 +405,12 @@ void VirtualTree::UpdateScrollBars() {
         SetScrollInfo(hwnd_, bar, &info, TRUE);
         ShowScrollBar(hwnd_, bar, TRUE);
     };
-    update(SB_VERT, options.vertScrollBar, ContentHeight(), RowsHeight(), offsetY_);
-    update(SB_HORZ, options.horzScrollBar, ContentWidth(), ClientWidth(), offsetX_);
+    // A bar that comes or goes takes or gives back room the other bar's
+    // decision went by: a second pass settles both.
+    for (int pass = 0; pass < 2; ++pass) {
+        update(SB_VERT, options.vertScrollBar, ContentHeight(), RowsHeight(), offsetY_);
+        update(SB_HORZ, options.horzScrollBar, ContentWidth(), ClientWidth(), offsetX_);
+    }
 }
 
 void VirtualTree::Scrolled(UINT bar, WORD code) {

@@ -244,6 +244,7 @@ public:
     void Click() override;
     void KeyDown(WORD& key, ShiftState shift) override;
     void Resized() override;
+    void HandleCreated() override;
 
 protected:
     void FillCreateParams(CreateParams& params) override;

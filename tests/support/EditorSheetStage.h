@@ -1,8 +1,7 @@
 #pragma once
-// The working-period and wage income sheets as the per-person editor makes
-// them, with the host's services, over the stand-in's stored records, on a
-// panel of a borderless form in the screen's corner, driven by a clerk's
-// hand.
+// The monthly sheets as the per-person editor makes them, with the host's
+// services, over the stand-in's stored records, on a panel of a borderless
+// form in the screen's corner, driven by a clerk's hand.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -20,7 +19,7 @@
 #include "support/TestSupport.h"
 #include "support/Waiting.h"
 
-class WageSheetStage : public testing::Test {
+class EditorSheetStage : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadServiceLibrary(BinDir() + L"ServiceLibrary.dll"));
