@@ -32,7 +32,7 @@ class Tfrm_DetailEdit;
 using MainEditSavedEvent = std::function<void(RecordEditMode mode)>;
 
 // The sheet of a tab (0 to 4) on `panel`, over the editor's record; nothing
-// for a tab whose sheet this build doesn't have.
+// for another number.
 std::unique_ptr<Tfrm_DetailEdit> MakeEditorSheet(int tab, TQuorPanel* panel, ComPtr<IKESTRALOTaxSummaryItem> record,
                                                  std::function<void(int)> onDataChanged, int mode);
 
