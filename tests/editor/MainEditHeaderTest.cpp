@@ -222,3 +222,21 @@ TEST_F(MainEditHeader, AStoredRecordOfAnOlderYearKeepsItsYearOnOffer) {
         EXPECT_EQ(editor.cbxSBND->Text(), L"2017");
     });
 }
+
+TEST_F(MainEditHeader, AnotherFormulaGoesToEveryRowAndIsSaved) {
+    const ComPtr<IKESTRALOTaxSummaryItem> john = StoredRecord(L"John Smith");
+    RunEditor(john.Get(), RecordEditMode::Modify, [&](Tfrm_KESTRALOMainEdit& editor) {
+        ASSERT_EQ(editor.cbxZHNS->ItemIndex(), 2) << "the rows' formula 3";
+        Choose(*editor.cbxZHNS, 3);
+        EXPECT_TRUE(editor.Decisions().modified);
+        ComPtr<IKESTRALOTaxDetailItems> rows;
+        ASSERT_EQ(editor.Decisions().Record()->GetDetailItems(rows.Put()), S_OK);
+        ASSERT_GT(rows->GetCount(), 0);
+        for (LONG i = 0; i < rows->GetCount(); ++i)
+            EXPECT_EQ(ItemAs<IKESTRALOTaxDetailItem>(*rows.Get(), i)->GetFormula(), 4) << i;
+        editor.btnSave->Click();
+    });
+    ComPtr<IKESTRALOTaxDetailItems> stored;
+    ASSERT_EQ(StoredRecord(L"John Smith")->GetDetailItems(stored.Put()), S_OK);
+    EXPECT_EQ(ItemAs<IKESTRALOTaxDetailItem>(*stored.Get(), 0)->GetFormula(), 4);
+}
