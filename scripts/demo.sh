@@ -121,3 +121,15 @@ for dialog in health-insurance pension-insurance; do
         --screenshot "$(winpath "$build")\\dialog-$dialog.png"
     if [ -f "$build/dialog-$dialog.png" ]; then echo "screenshot: $build/dialog-$dialog.png"; fi
 done
+
+# The per-person editor on the sample record of John Smith, on each of its
+# five tabs, and the choice dialog of its export.
+for tab in 0 1 2 3 4; do
+    rm -f "$build/editor-tab$tab.png"
+    "$root/cmake/wine-run.sh" "$build/bin/EditorGallery.exe" --tab "$tab" \
+        --screenshot "$(winpath "$build")\\editor-tab$tab.png"
+    if [ -f "$build/editor-tab$tab.png" ]; then echo "screenshot: $build/editor-tab$tab.png"; fi
+done
+rm -f "$build/editor-choice.png"
+"$root/cmake/wine-run.sh" "$build/bin/EditorGallery.exe" --choice --screenshot "$(winpath "$build")\\editor-choice.png"
+if [ -f "$build/editor-choice.png" ]; then echo "screenshot: $build/editor-choice.png"; fi

@@ -2,6 +2,7 @@
 
 #include "entry/KESTRALOMainEdit.h"
 #include "entry/KESTSBErrList.h"
+#include "entry/TypeAheadList.h"
 #include "frame/GuardedScope.h"
 #include "platform/Application.h"
 #include "ui/SpreadsheetPath.h"
@@ -49,12 +50,6 @@ private:
 bool InsideWindow(HWND window, POINT screen) {
     RECT r{};
     return window && IsWindowVisible(window) && GetWindowRect(window, &r) && PtInRect(&r, screen);
-}
-
-void SetFontColor(Control* control, Color color) {
-    Font font = control->GetFont();
-    font.SetColor(color);
-    control->SetFont(font);
 }
 
 }  // namespace
@@ -512,7 +507,7 @@ void Tfrm_KESTRALOView::btn_ExportClick() {
 
 void Tfrm_KESTRALOView::ShowCountryPlaceholder() {
     edtGJ->SetText(KESTRALOViewDecisions::kCountryPlaceholder);
-    SetFontColor(edtGJ, kPlaceholderColor);
+    edtGJ->SetFontColor(kPlaceholderColor);
 }
 
 void Tfrm_KESTRALOView::edtGJEnter() {
@@ -525,7 +520,7 @@ void Tfrm_KESTRALOView::edtGJEnter() {
 
 void Tfrm_KESTRALOView::edtGJChange() {
     Guarded(L"Tfrm_KESTRALOView.edtGJChange", [this] {
-        SetFontColor(edtGJ, kTypedColor);
+        edtGJ->SetFontColor(kTypedColor);
         const std::wstring typed = edtGJ->Text();
         FilterCountryList(typed);
         if (!Trimmed(typed).empty())
@@ -534,21 +529,11 @@ void Tfrm_KESTRALOView::edtGJChange() {
 }
 
 void Tfrm_KESTRALOView::FilterCountryList(const std::wstring& typed) {
-    std::vector<std::wstring> names = countries_.Matching(typed);
-    if (names.empty()) {
-        HideCountryList();
-        return;
-    }
-    lstNsr->SetItems(std::move(names));
-    lstNsr->SetItemIndex(0);
-    // Under the edit, overlapping its lower edge, as wide as the edit and
-    // its search button together.
-    const POINT at = ScreenToClient(edtGJ->ClientToScreen(POINT{0, 0}));
-    pnlListBox->SetBounds(at.x, at.y + edtGJ->Height() - 2, edtGJ->Width() + pnlSearchGJ->Width() - 1,
-                          kListBoxHeight);
-    pnlListBox->Show();
-    pnlListBox->BringToFront();
+    // As wide as the edit and its search button together.
+    CountryList().Show(countries_.Matching(typed), edtGJ->Width() + pnlSearchGJ->Width() - 1, kListBoxHeight);
 }
+
+TypeAheadList Tfrm_KESTRALOView::CountryList() { return {this, edtGJ, pnlListBox, lstNsr}; }
 
 void Tfrm_KESTRALOView::HideCountryList() { pnlListBox->Hide(); }
 
@@ -562,26 +547,7 @@ void Tfrm_KESTRALOView::PickCountry() {
 
 void Tfrm_KESTRALOView::edtGJKeyDown(WORD& key) {
     Guarded(L"Tfrm_KESTRALOView.edtGJKeyDown", [this, &key] {
-        switch (key) {
-            case VK_DOWN:
-            case VK_UP:
-                lstNsr->SetItemIndex(CountryTypeAhead::Moved(lstNsr->ItemIndex(), key == VK_DOWN ? 1 : -1,
-                                                             lstNsr->Count()));
-                key = 0;
-                break;
-            case VK_ESCAPE:
-                HideCountryList();
-                break;
-            case VK_RETURN:
-                // Only a list the clerk sees is picked from.
-                if (!pnlListBox->Visible()) break;
-                PickCountry();
-                swallowPickedEnter_ = true;
-                key = 0;
-                break;
-            default:
-                break;
-        }
+        if (CountryList().EditKeyDown(key, [this] { PickCountry(); })) swallowPickedEnter_ = true;
     });
 }
 

@@ -19,6 +19,7 @@
 #include "controls/VELSpeedButton.h"
 #include "entry/CountryTypeAhead.h"
 #include "entry/KESTRALOViewDecisions.h"
+#include "entry/TypeAheadList.h"
 #include "grid/VSTGridViewer.h"
 #include "platform/ListBox.h"
 #include "ui/DKDJCustomForm.h"
@@ -115,6 +116,7 @@ private:
     void edtGJKeyDown(WORD& key);
     void lstNsrKeyDown(WORD& key);
     void FilterCountryList(const std::wstring& typed);
+    TypeAheadList CountryList();
     void PickCountry();
     void HideCountryList();
     void ShowCountryPlaceholder();

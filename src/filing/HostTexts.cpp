@@ -8,12 +8,6 @@
 
 namespace {
 
-SYSTEMTIME ToSystemTime(DATE date) {
-    SYSTEMTIME time{};
-    VariantTimeToSystemTime(date, &time);
-    return time;
-}
-
 std::wstring AnnualKindCode() {
     ComPtr<ICodeList> kinds = DeclareKindDict();
     ComPtr<IDeclareKindList> declareKinds = kinds.As<IDeclareKindList>();
@@ -37,8 +31,7 @@ std::wstring PeriodDisplayText(const std::wstring& period) {
 
 std::wstring DayText(DATE date) {
     if (date == 0) return {};
-    SYSTEMTIME t{};
-    VariantTimeToSystemTime(date, &t);
+    const SYSTEMTIME t = DateParts(date);
     wchar_t text[16];
     wsprintfW(text, L"%04u-%02u-%02u", t.wYear, t.wMonth, t.wDay);
     return text;
@@ -54,7 +47,7 @@ std::pair<std::wstring, std::wstring> DeclarePeriodTexts(IKESTRALODeclareInfo& i
     DATE first = 0;
     BaseFuncs()->PeriodFirstDay(ReadText(info, &IKESTRALODeclareInfo::GetIncomeMonth).c_str(), &first);
     if (first == 0) return {};
-    const SYSTEMTIME day = ToSystemTime(first);
+    const SYSTEMTIME day = DateParts(first);
     if (ReadText(info, &IKESTRALODeclareInfo::GetKindCode) == AnnualKindCode())
         return {DayText(DayDate(day.wYear - 1, 1, 1)), DayText(DayDate(day.wYear - 1, 12, 31))};
     return {DayText(DayDate(day.wYear, 1, 1)), DayText(LastDayOfMonth(first))};

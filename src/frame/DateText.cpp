@@ -297,3 +297,9 @@ DATE LastDayOfMonth(DATE day) {
     const bool december = time.wMonth == 12;
     return DayDate(time.wYear + (december ? 1 : 0), december ? 1 : time.wMonth + 1, 1) - 1;
 }
+
+SYSTEMTIME DateParts(DATE date) {
+    SYSTEMTIME time{};
+    if (!VariantTimeToSystemTime(date, &time)) time = SYSTEMTIME{};
+    return time;
+}

@@ -44,3 +44,5 @@ DATE DayDate(int year, int month, int day);
 // The first and the last day of the month that `day` falls in.
 DATE FirstDayOfMonth(DATE day);
 DATE LastDayOfMonth(DATE day);
+// The year, month and day of a date (all 0 for a date out of range).
+SYSTEMTIME DateParts(DATE date);

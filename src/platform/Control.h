@@ -99,6 +99,12 @@ public:
     Font& GetFont() { return font_; }
     // Changes the font and tells the control and its parent-font children.
     void SetFont(const Font& font);
+    // The font with another colour, as SetFont.
+    void SetFontColor(Color color) {
+        Font font = font_;
+        font.SetColor(color);
+        SetFont(font);
+    }
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool value);
 

@@ -112,15 +112,27 @@ TEST_F(ListPageActions, TheQueryPanelFoldsAndUnfolds) {
     EXPECT_EQ(page.pnlInfo->Top(), gridTop);
 }
 
-TEST_F(ListPageActions, AddAndModifyTellTheClerkTheEditorIsNotThereYet) {
+TEST_F(ListPageActions, AddAndModifyOpenTheEditorOnNothingOrOnTheTickedRecord) {
     Tfrm_KESTRALOView& page = ShownPage();
     Click(*page.btn_Modify);
     EXPECT_EQ(Messages(), std::vector<std::wstring>{KESTRALOViewDecisions::kChooseToModify});
     services.ClearRecords();
     Tick(page, {L"John Smith"});
-    Click(*page.btn_Modify);
-    Click(*page.btn_Add);
-    EXPECT_EQ(Messages(), (std::vector<std::wstring>{kMainEditMissing, kMainEditMissing}));
+    std::vector<std::wstring> opened;
+    const auto look = [&](Tfrm_KESTRALOMainEdit& editor) {
+        opened.push_back(editor.edtXM->Text());
+        editor.btnExit->Click();
+    };
+    {
+        ModalHand<Tfrm_KESTRALOMainEdit> hand(look);
+        Click(*page.btn_Modify);
+    }
+    {
+        ModalHand<Tfrm_KESTRALOMainEdit> hand(look);
+        Click(*page.btn_Add);
+    }
+    EXPECT_EQ(opened, (std::vector<std::wstring>{L"John Smith", Tfrm_KESTRALOMainEdit::kNamePlaceholder}));
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ListPageActions, ADeclaredRecordInTheSelectionStopsTheDeleteAndNothingGoes) {
