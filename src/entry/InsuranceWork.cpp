@@ -161,6 +161,8 @@ void InsuranceWork<Kind>::Remove(const std::vector<IUnknown*>& identities) {
 
 template <class Kind>
 InsuranceVerdict InsuranceWork<Kind>::Validate(const std::function<void(Summary&)>& prepare) {
+    // A month whose summary the host never made has nothing to validate.
+    if (!summary_) throw ModuleError(L"没有保险汇总");
     if (prepare) prepare(*summary_.Get());
     BstrOut key, message, further;
     InsuranceVerdict verdict;

@@ -343,7 +343,9 @@ void TSYJKBXMXEdit::btnCloseClick() {
 }
 
 bool TSYJKBXMXEdit::CloseQuery() {
-    if (!decisions_ || decisions_->ReadOnly()) return true;
+    // A month the host made no summary for shows nothing that could be
+    // saved: it closes without a question.
+    if (!decisions_ || decisions_->ReadOnly() || !decisions_->WorkingSummary()) return true;
     return insuranceclose::MayClose(services_.ui.Get(), Snapshot() != snapshot_, [this] { return SavePolicies(); });
 }
 

@@ -261,7 +261,9 @@ void TSYYLBXMXEdit::btnCloseClick() {
 
 bool TSYYLBXMXEdit::CloseQuery() {
     vstData->EndEditNode();
-    if (!decisions_ || decisions_->ReadOnly()) return true;
+    // A month the host made no summary for shows nothing that could be
+    // saved: it closes without a question.
+    if (!decisions_ || decisions_->ReadOnly() || !decisions_->WorkingSummary()) return true;
     return insuranceclose::MayClose(services_.ui.Get(), decisions_->Snapshot() != snapshot_,
                                     [this] { return SaveDeductions(); });
 }

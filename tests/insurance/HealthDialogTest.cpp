@@ -277,3 +277,23 @@ TEST_F(HealthDialog, ADeclaredRecordsMonthOpensReadOnlyAndSavesNothing) {
     EXPECT_FALSE(attached);
     EXPECT_TRUE(editsDone.empty());
 }
+
+TEST_F(HealthDialog, AMonthTheHostMadeNoSummaryForClosesWithoutAQuestion) {
+    const ComPtr<IKESTRALOTaxSummaryItem> record = Record(L"R001");
+    const ComPtr<IKESTRALOTaxDetailItem> row = MonthRow(*record.Get(), L"202301");
+    services.FailOn(L"IWJRSYJKBXManager.NewInsuranceSummary");
+    // Were it asked, 不保存 would still let it close.
+    services.QueueAnswer(2);
+    std::size_t shown = 1;
+    Open(record.Get(), row.Get(), [&](TSYJKBXMXEdit& dialog) {
+        shown = ReadPolicies(dialog).codes.size();
+        dialog.btnSave->Click();
+        dialog.btnClose->Click();
+    });
+    EXPECT_EQ(shown, 0u);
+    EXPECT_TRUE(Told(L"ShowAskThree").empty());
+    bool attached = true;
+    RowPolicies(*row.Get(), &attached);
+    EXPECT_FALSE(attached);
+    EXPECT_TRUE(editsDone.empty());
+}

@@ -263,3 +263,19 @@ TEST_F(PensionDialog, ADeclaredRecordsMonthCanNeitherBeEditedNorSaved) {
     EXPECT_TRUE(Told(L"ShowAskThree").empty());
     EXPECT_TRUE(RowAccounts(*row.Get()).empty());
 }
+
+TEST_F(PensionDialog, AMonthTheHostMadeNoSummaryForNeitherSavesNorHoldsTheDialogOpen) {
+    const ComPtr<IKESTRALOTaxSummaryItem> record = Record(L"R001");
+    const ComPtr<IKESTRALOTaxDetailItem> row = MonthRow(*record.Get(), L"202301");
+    services.FailOn(L"IWJRSYYLBXManager.NewInsuranceSummary");
+    unsigned rows = 1;
+    Open(record.Get(), row.Get(), [&](TSYYLBXMXEdit& dialog) {
+        rows = dialog.vstData->RootNodeCount();
+        dialog.btnSave->Click();
+        dialog.btnClose->Click();
+    });
+    EXPECT_EQ(rows, 0u);
+    EXPECT_TRUE(Told(L"ShowAskThree").empty());
+    EXPECT_TRUE(RowAccounts(*row.Get()).empty());
+    EXPECT_TRUE(editsDone.empty());
+}
