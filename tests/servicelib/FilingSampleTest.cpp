@@ -11,13 +11,7 @@ using FilingSample = StandIn;
 }  // namespace
 
 TEST_F(FilingSample, EveryFaultStopsTheWholeLoadWithATextThatNamesItsLine) {
-    const struct {
-        std::string from, to;
-        const wchar_t* expected;
-        // The section whose changed line the text names; nothing when the fault
-        // shows elsewhere.
-        const wchar_t* section;
-    } faults[] = {
+    const std::vector<SampleFault> faults = {
         {"境外人员年度申报表\t\t0\t0\t5", "境外人员年度申报表\t\t5\t0\t5", L"BBZT 列应为 0 到 3", L"DeclareReports"},
         {"R202403-01\t202403\t01", "R202403-01\t202403\t03", L"申报种类 03 不在代码表中", L"DeclareReports"},
         {"R202403-02-SC\t202403", "R202403-01\t202403", L"BBKEY R202403-01 重复", L"DeclareReports"},
@@ -49,21 +43,7 @@ TEST_F(FilingSample, EveryFaultStopsTheWholeLoadWithATextThatNamesItsLine) {
          L"（[PayableBatches]）：批次 PC202312-02 没有征收品目", nullptr},
         {"\n[CollectionItems]\n", "\n[CollectionItem]\n", L"缺少段 [CollectionItems]", nullptr},
     };
-    TempDir folder;
-    const std::wstring path = folder.Path() + L"Broken.txt";
-    const std::string sample = SampleBytes();
-    for (const auto& fault : faults) {
-        WriteBytes(path, WithFault(sample, fault.from, fault.to));
-        EXPECT_FALSE(services.LoadData(path)) << fault.to;
-        const std::wstring error = FactoryError();
-        EXPECT_NE(error.find(L"“Broken.txt”"), std::wstring::npos) << error;
-        EXPECT_NE(error.find(fault.expected), std::wstring::npos) << error;
-        if (fault.section) {
-            const std::wstring named =
-                L"第" + std::to_wstring(LineOf(sample, fault.from)) + L"行（[" + fault.section + L"]）";
-            EXPECT_NE(error.find(named), std::wstring::npos) << error << L" / " << named;
-        }
+    ExpectEachFaultStopsTheLoad(faults, [&](const SampleFault& fault, const std::wstring&) {
         EXPECT_FALSE(Create<IKESTRALODeclareManager>()) << fault.to;
-        ASSERT_TRUE(services.LoadData(L""));
-    }
+    });
 }

@@ -10,13 +10,7 @@ using SampleLoad = StandIn;
 }  // namespace
 
 TEST_F(SampleLoad, EveryFaultStopsTheWholeLoadWithATextThatNamesIt) {
-    const struct {
-        std::string from, to;
-        const wchar_t* expected;
-        // The section whose changed line the text names; nothing: the line is
-        // not checked.
-        const wchar_t* section = nullptr;
-    } faults[] = {
+    const std::vector<SampleFault> faults = {
         {"CurrentPeriod\t202403", "CurrentPeriod\t202413", L"CurrentPeriod 的值“202413”无效", L"Settings"},
         {"2018-11-20", "2018-11-31", L"（[Persons]）：LHSJ 列“2018-11-31”不是日期（yyyy-mm-dd）"},
         {"P004\tE004", "P004\textra\tE004", L"[Persons] 每行应有10列，这一行有11列"},
@@ -61,26 +55,12 @@ TEST_F(SampleLoad, EveryFaultStopsTheWholeLoadWithATextThatNamesIt) {
         {"R003\tP008\t202402\t01", "R003\tP008\t202403\t01",
          L"DECLARED 为 1，但 [DeclareReports] 中没有所得月份 202403、申报种类 01 申报成功的报表", L"AnnualRecords"},
     };
-    TempDir folder;
-    const std::wstring path = folder.Path() + L"Broken.txt";
-    const std::string sample = SampleBytes();
-    for (const auto& fault : faults) {
-        WriteBytes(path, WithFault(sample, fault.from, fault.to));
-        EXPECT_FALSE(services.LoadData(path)) << fault.to;
-        const std::wstring error = FactoryError();
-        EXPECT_NE(error.find(L"“Broken.txt”"), std::wstring::npos) << error;
-        EXPECT_NE(error.find(fault.expected), std::wstring::npos) << error;
-        if (fault.section) {
-            const std::wstring named =
-                L"第" + std::to_wstring(LineOf(sample, fault.from)) + L"行（[" + fault.section + L"]）";
-            EXPECT_NE(error.find(named), std::wstring::npos) << error << L" / " << named;
-        }
+    ExpectEachFaultStopsTheLoad(faults, [&](const SampleFault& fault, const std::wstring& error) {
         // Nothing of the file, and nothing of the sample before it, is served.
         EXPECT_FALSE(Create<ITaxNsrManager>()) << fault.to;
         EXPECT_EQ(FactoryError(), error);
         EXPECT_FALSE(services.SetSetting(L"CurrentPeriod", L"202404"));
-        ASSERT_TRUE(services.LoadData(L""));
-    }
+    });
 }
 
 TEST_F(SampleLoad, MissingOrEmptyFileRefusesTheConfigurationWithItsReason) {

@@ -4,6 +4,8 @@
 // test starts from a fresh load of the sample employer.
 #include <gtest/gtest.h>
 
+#include "SampleFile.h"
+
 #include <string>
 #include <vector>
 
@@ -65,6 +67,38 @@ protected:
     }
 
     std::wstring FactoryError() { return AskText([&](BSTR* t) { return factory->GetLastErrorText(t); }).text; }
+
+    // A fault put into a copy of the sample: the text it is replaced with, the
+    // text of the refusal, and the section whose changed line that text names
+    // (nothing: the line is not checked).
+    struct SampleFault {
+        std::string from, to;
+        const wchar_t* expected;
+        const wchar_t* section = nullptr;
+    };
+    // Each fault stops the whole load with a text that names the file, the
+    // fault and its line; `refused(fault)` then checks that nothing is served,
+    // before the sample is loaded again.
+    template <class Refused>
+    void ExpectEachFaultStopsTheLoad(const std::vector<SampleFault>& faults, Refused refused) {
+        TempDir folder;
+        const std::wstring path = folder.Path() + L"Broken.txt";
+        const std::string sample = SampleBytes();
+        for (const SampleFault& fault : faults) {
+            WriteBytes(path, WithFault(sample, fault.from, fault.to));
+            EXPECT_FALSE(services.LoadData(path)) << fault.to;
+            const std::wstring error = FactoryError();
+            EXPECT_NE(error.find(L"“Broken.txt”"), std::wstring::npos) << error;
+            EXPECT_NE(error.find(fault.expected), std::wstring::npos) << error;
+            if (fault.section) {
+                const std::wstring named =
+                    L"第" + std::to_wstring(LineOf(sample, fault.from)) + L"行（[" + fault.section + L"]）";
+                EXPECT_NE(error.find(named), std::wstring::npos) << error << L" / " << named;
+            }
+            refused(fault, error);
+            ASSERT_TRUE(services.LoadData(L""));
+        }
+    }
 
     // The call records that start with one of `prefixes`.
     std::vector<std::wstring> Calls(std::initializer_list<const wchar_t*> prefixes) const {
