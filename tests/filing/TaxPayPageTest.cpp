@@ -185,22 +185,31 @@ TEST_F(TaxPayPage, PayingNothingOrTwoBatchesIsRefusedInEitherPaymentMode) {
 }
 
 TEST_F(TaxPayPage, InPaymentModeOneTheDeadlineDayIsPayableByTheServersClockAndTheNextIsNot) {
-    ASSERT_TRUE(services.SetSetting(L"PaymentMode", L"1"));
-    TfrmKETSRALOTaxPayMain* page = Open();
-    ASSERT_NE(page, nullptr);
-    Tick(0);
     const struct {
+        const wchar_t* mode;
         DATE server;
         bool chooser;
-    } cases[] = {{Day(2024, 4, 15, 23, 59, 59), true}, {Day(2024, 4, 16, 0, 0, 0), false}, {Day(2024, 4, 20), false}};
+    } cases[] = {
+        {L"1", Day(2024, 4, 15, 23, 59, 59), true},
+        {L"1", Day(2024, 4, 16, 0, 0, 0), false},
+        {L"1", Day(2024, 4, 20), false},
+        // Any other mode leaves a late payment to the bureau.
+        {L"0", Day(2024, 4, 20), true},
+    };
     for (const auto& c : cases) {
+        ASSERT_TRUE(services.SetSetting(L"PaymentMode", c.mode));
+        TfrmKETSRALOTaxPayMain* page = Open();
+        ASSERT_NE(page, nullptr);
+        Tick(0);
         services.ClearRecords();
         StandIn_SetServerTime(c.server);
         ChooserHand hand(PayTaxChooseDecisions::kTitle, Cancel);
         Press(page->btnTaxPay);
-        EXPECT_EQ(hand.seen > 0, c.chooser);
+        EXPECT_EQ(hand.seen > 0, c.chooser) << c.mode;
         EXPECT_EQ(Messages(), c.chooser ? Texts{}
-                                        : Texts{L"ShowMsg\t您属于逾期申报/逾期缴款，请至主管税局大厅进行税款缴纳。\t0"});
+                                        : Texts{L"ShowMsg\t您属于逾期申报/逾期缴款，请至主管税局大厅进行税款缴纳。\t0"})
+            << c.mode;
+        ClosePages();
     }
 }
 
