@@ -315,6 +315,58 @@ TEST_F(TaxPayPage, TheExportKeepsAnXlsNameAndAddsTheExtensionToAnyOther) {
     EXPECT_EQ(Calls(L"ExportToExcel"), (Texts{L"ExportToExcel\tJKMX\t" + folder.Path() + L"one.xls\t3"}));
 }
 
+// The clerk in the export menu's own loop: once the menu shows, the arrow
+// key goes down to the item'th entry and Enter takes it.
+class MenuHand {
+public:
+    explicit MenuHand(int item) : item_(item) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, 50, Tick);
+    }
+    ~MenuHand() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    MenuHand(const MenuHand&) = delete;
+    MenuHand& operator=(const MenuHand&) = delete;
+    bool done = false;
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        MenuHand* hand = current_;
+        if (!hand || hand->done) return;
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        if (!menu || !IsWindowVisible(menu)) return;
+        for (int i = 0; i < hand->item_; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+        hand->done = true;
+    }
+    static inline MenuHand* current_ = nullptr;
+    int item_;
+    UINT_PTR timer_ = 0;
+};
+
+TEST_F(TaxPayPage, TheExportButtonsMenuOffersBothExports) {
+    TfrmKETSRALOTaxPayMain* page = Open();
+    ASSERT_NE(page, nullptr);
+    {
+        MenuHand hand(1);
+        Press(page->btnExport);
+        PumpMessages();
+        EXPECT_TRUE(hand.done);
+        EXPECT_EQ(Messages(), (Texts{L"ShowMsg\t请先勾选待导出的数据\t0"}));
+    }
+    TempDir folder;
+    services.ClearRecords();
+    SaveDialogHand save(L"税款缴纳明细", folder.Path() + L"all.xls");
+    MenuHand hand(2);
+    Press(page->btnExport);
+    PumpMessages();
+    EXPECT_TRUE(hand.done);
+    EXPECT_TRUE(save.Answered());
+    EXPECT_EQ(Calls(L"ExportToExcel"), (Texts{L"ExportToExcel\tJKMX\t" + folder.Path() + L"all.xls\t3"}));
+}
+
 TEST_F(TaxPayPage, StartChecksThatFailTellTheClerkAndLeaveThePageOpenWithoutAQuery) {
     const struct {
         const char* name;
