@@ -139,6 +139,27 @@ TEST_F(PayDialogs, WithoutTheAgentsAgreementNothingIsTickedAndConfirmingAsksForO
     EXPECT_EQ(Calls(L"PayTax"), Texts{});
 }
 
+TEST_F(PayDialogs, OfTwoAgreementsOfTheAgentOnlyTheFirstStartsTicked) {
+    TempDir folder;
+    WriteBytes(folder.Path() + L"sample.txt", SampleWith("Agreements", [](std::vector<std::string>& agreement) {
+                   agreement[4] = "91310115MA1K4XYZ8Q";
+               }));
+    ASSERT_TRUE(services.LoadData(folder.Path() + L"sample.txt"));
+    Prepare();
+    ASSERT_EQ(agreements->GetCount(), 2);
+    std::vector<CheckState> ticks;
+    std::size_t selected = 0;
+    ChooserSteps steps(PayTaxChooseDecisions::kTitle, [&](Tfrm_PayTaxChoose& d) {
+        ticks = Ticks(d);
+        selected = d.Grid().GetSelectedRows().size();
+        ClickControl(d.btnCancel);
+        return true;
+    });
+    EXPECT_FALSE(ShowPayTaxChoose(agreements.Get(), batches));
+    EXPECT_EQ(ticks, kFirst);
+    EXPECT_EQ(selected, 1u);
+}
+
 TEST_F(PayDialogs, ConfirmingPaysUnderTheTickedAgreementAndAFailedPaymentSaysWhy) {
     const struct {
         const char* name;

@@ -174,4 +174,13 @@ TEST_F(TaxPayRoad, TheFeedbackIsFetchedForTheListThePaymentLeft) {
     EXPECT_EQ(HistoryOf(L"R202402-02")->GetPaymentState(), kPaymentDone);
 }
 
+TEST_F(TaxPayRoad, AStartCheckThatCannotReadTheReportsIsLoggedAndSaysNothing) {
+    services.FailOn(L"GetDeclareInfos");
+    EXPECT_FALSE(decisions.InitDeclareInfo());
+    const Texts errors = WithPrefix(services.Trace(), L"TraceErrorW");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind(L"TraceErrorW\t[TfrmKETSRALOTaxPayMain.InitDeclareInfo]", 0), 0u) << errors[0];
+    EXPECT_EQ(Calls(L"ShowMsg"), Texts{});
+}
+
 }  // namespace

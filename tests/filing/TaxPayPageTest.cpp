@@ -185,22 +185,31 @@ TEST_F(TaxPayPage, PayingNothingOrTwoBatchesIsRefusedInEitherPaymentMode) {
 }
 
 TEST_F(TaxPayPage, InPaymentModeOneTheDeadlineDayIsPayableByTheServersClockAndTheNextIsNot) {
-    ASSERT_TRUE(services.SetSetting(L"PaymentMode", L"1"));
-    TfrmKETSRALOTaxPayMain* page = Open();
-    ASSERT_NE(page, nullptr);
-    Tick(0);
     const struct {
+        const wchar_t* mode;
         DATE server;
         bool chooser;
-    } cases[] = {{Day(2024, 4, 15, 23, 59, 59), true}, {Day(2024, 4, 16, 0, 0, 0), false}, {Day(2024, 4, 20), false}};
+    } cases[] = {
+        {L"1", Day(2024, 4, 15, 23, 59, 59), true},
+        {L"1", Day(2024, 4, 16, 0, 0, 0), false},
+        {L"1", Day(2024, 4, 20), false},
+        // Any other mode leaves a late payment to the bureau.
+        {L"0", Day(2024, 4, 20), true},
+    };
     for (const auto& c : cases) {
+        ASSERT_TRUE(services.SetSetting(L"PaymentMode", c.mode));
+        TfrmKETSRALOTaxPayMain* page = Open();
+        ASSERT_NE(page, nullptr);
+        Tick(0);
         services.ClearRecords();
         StandIn_SetServerTime(c.server);
         ChooserHand hand(PayTaxChooseDecisions::kTitle, Cancel);
         Press(page->btnTaxPay);
-        EXPECT_EQ(hand.seen > 0, c.chooser);
+        EXPECT_EQ(hand.seen > 0, c.chooser) << c.mode;
         EXPECT_EQ(Messages(), c.chooser ? Texts{}
-                                        : Texts{L"ShowMsg\t您属于逾期申报/逾期缴款，请至主管税局大厅进行税款缴纳。\t0"});
+                                        : Texts{L"ShowMsg\t您属于逾期申报/逾期缴款，请至主管税局大厅进行税款缴纳。\t0"})
+            << c.mode;
+        ClosePages();
     }
 }
 
@@ -304,6 +313,58 @@ TEST_F(TaxPayPage, TheExportKeepsAnXlsNameAndAddsTheExtensionToAnyOther) {
     SaveDialogHand hand(L"税款缴纳明细", folder.Path() + L"one.xls");
     page->mnimiExportCurPage->Click();
     EXPECT_EQ(Calls(L"ExportToExcel"), (Texts{L"ExportToExcel\tJKMX\t" + folder.Path() + L"one.xls\t3"}));
+}
+
+// The clerk in the export menu's own loop: once the menu shows, the arrow
+// key goes down to the item'th entry and Enter takes it.
+class MenuHand {
+public:
+    explicit MenuHand(int item) : item_(item) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, 50, Tick);
+    }
+    ~MenuHand() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    MenuHand(const MenuHand&) = delete;
+    MenuHand& operator=(const MenuHand&) = delete;
+    bool done = false;
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        MenuHand* hand = current_;
+        if (!hand || hand->done) return;
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        if (!menu || !IsWindowVisible(menu)) return;
+        for (int i = 0; i < hand->item_; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+        hand->done = true;
+    }
+    static inline MenuHand* current_ = nullptr;
+    int item_;
+    UINT_PTR timer_ = 0;
+};
+
+TEST_F(TaxPayPage, TheExportButtonsMenuOffersBothExports) {
+    TfrmKETSRALOTaxPayMain* page = Open();
+    ASSERT_NE(page, nullptr);
+    {
+        MenuHand hand(1);
+        Press(page->btnExport);
+        PumpMessages();
+        EXPECT_TRUE(hand.done);
+        EXPECT_EQ(Messages(), (Texts{L"ShowMsg\t请先勾选待导出的数据\t0"}));
+    }
+    TempDir folder;
+    services.ClearRecords();
+    SaveDialogHand save(L"税款缴纳明细", folder.Path() + L"all.xls");
+    MenuHand hand(2);
+    Press(page->btnExport);
+    PumpMessages();
+    EXPECT_TRUE(hand.done);
+    EXPECT_TRUE(save.Answered());
+    EXPECT_EQ(Calls(L"ExportToExcel"), (Texts{L"ExportToExcel\tJKMX\t" + folder.Path() + L"all.xls\t3"}));
 }
 
 TEST_F(TaxPayPage, StartChecksThatFailTellTheClerkAndLeaveThePageOpenWithoutAQuery) {
