@@ -26,6 +26,9 @@ constexpr ReportColumn kColumns[CorrectDecisions::kColumnCount] = {
     {L"操作", 105, TextAlign::Center, true},
 };
 
+// The report name, which tells a period's reports apart, and the amounts.
+constexpr int kWidenedColumns[] = {1, 5, 7, 9};
+
 }  // namespace
 
 TfrmKESTRALOCorrect::TfrmKESTRALOCorrect(Component* owner) : Tfrm_DKDJCustomForm(owner) {}
@@ -159,6 +162,7 @@ void TfrmKESTRALOCorrect::RefreshGrid() {
         grid.Clear();
         hitNode_ = nullptr;
         grid.SetRootNodeCount(decisions_.RowCount());
+        WidenReportColumns(grid, kColumns, kWidenedColumns, std::size(kWidenedColumns));
         grid.EndUpdate();
     });
 }

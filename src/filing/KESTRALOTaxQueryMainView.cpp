@@ -15,6 +15,10 @@ constexpr int kButtonHeight = 28;
 constexpr int kRow1 = 14;
 constexpr int kRow2 = 50;
 using filing_look::kLineColor;
+// The grid's report name and amount columns.
+constexpr std::size_t kReportColumn = 1;
+constexpr std::size_t kToPayColumn = 2;
+constexpr std::size_t kPaidColumn = 3;
 
 DATE Today() {
     SYSTEMTIME now{};
@@ -248,6 +252,10 @@ void TfrmKESTRALOTaxQueryMain::RefreshGrid() {
     for (const ComPtr<IBusinessObject>& row : decisions_.Rows()) grid_->Rows.emplace_back(row.Get());
     grid_->Refresh();
     grid_->EndUpdate();
+    // The widths are what a short report name and a small amount take: the
+    // longer names (a leaving report names its department) and larger
+    // amounts widen their columns rather than being cut off.
+    grid_->WidenToTexts({kReportColumn, kToPayColumn, kPaidColumn});
 }
 
 std::vector<IUnknown*> TfrmKESTRALOTaxQueryMain::SelectedRows() {

@@ -38,6 +38,19 @@ protected:
         SendMessageW(grid, WM_LBUTTONUP, 0, at);
         PumpMessages();
     }
+    // The first point of the row at `y` of the grid's client area where the
+    // pointer shows the hand; x is -1 when there is none.
+    static POINT HandAlong(HWND grid, int y) {
+        const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
+        RECT client{};
+        GetClientRect(grid, &client);
+        for (int x = 0; x < client.right; x += 4) {
+            SendMessageW(grid, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+            SendMessageW(grid, WM_SETCURSOR, reinterpret_cast<WPARAM>(grid), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+            if (GetCursor() == hand) return POINT{x + 8, y};
+        }
+        return POINT{-1, y};
+    }
 };
 
 }  // namespace
@@ -62,12 +75,13 @@ TEST_F(CorrectPageInAHost, OpenedByItsExportACorrectionStartedThePageClosesItsel
     services->ClearRecords();
 
     // The grid fills the lower part of the page. The second row of 202403 is
-    // the paid report, corrected; its icon lies in the middle of the
-    // operation column: the header and the first row above it, the visible
-    // columns of 100, 150, 80, 100, 120 and 100 pixels before it.
+    // the paid report, corrected, under the header and the first row; the
+    // clerk finds its icon where the pointer turns into the hand.
     const HWND grid = WindowAt(window, POINT{500, 400});
     ASSERT_NE(grid, window);
-    ClickOnGrid(grid, POINT{650 + 105 / 2, 36 + 36 + 18});
+    const POINT icon = HandAlong(grid, 36 + 36 + 18);
+    ASSERT_GT(icon.x, 0);
+    ClickOnGrid(grid, icon);
     EXPECT_EQ(WithPrefix(services->Calls(), L"StartCorrection"), (Texts{L"StartCorrection\tR202403-02"}));
     const Texts functions = WithPrefix(services->Calls(), L"ExecuteFunction");
     ASSERT_EQ(functions.size(), 2u);

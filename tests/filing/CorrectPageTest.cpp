@@ -11,6 +11,7 @@
 #include "filing/KESTRALOCorrectView.h"
 #include "host/modulelib/StandInModuleLib.h"
 #include "platform/Application.h"
+#include "support/CutTexts.h"
 #include "support/EmbedPage.h"
 #include "support/Focus.h"
 #include "support/InMainFrame.h"
@@ -150,6 +151,14 @@ TEST_F(CorrectPage, OpensOnTheCurrentPeriodsDeclaredReports) {
             << column;
     EXPECT_EQ(grid->Header().Column(kOperation)->text, L"操作");
     EXPECT_TRUE(WithPrefix(services.Trace(), L"TraceErrorW").empty());
+}
+
+TEST_F(CorrectPage, ReportNamesAndAmountsShowWholeInTheirColumns) {
+    ASSERT_NE(Open(), nullptr);
+    Query(L"－请选择－", L"－请选择－");
+    const Texts cut = CutTexts(*grid, {1, 5, 7, 9});
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+    EXPECT_EQ(grid->Header().Column(4)->width, 80) << "the other columns keep their widths";
 }
 
 TEST_F(CorrectPage, APageTheHostRefusesIsFreedAndTheExportAnswersFalseWithoutARecord) {

@@ -6,6 +6,7 @@
 #include "filing/TaxQueryStage.h"
 
 #include "frame/DateText.h"
+#include "platform/GdiHandles.h"
 #include "support/SaveDialogHand.h"
 
 namespace {
@@ -54,6 +55,30 @@ TEST_F(TaxQueryPage, ShowsEachPaymentWithItsReportAmountsDateAndStateAndCountsAn
                               {L"2024年03月", leaving, L"3260.00", L"3260.00", L"2024-03-10", L"缴款成功"},
                           }));
     EXPECT_EQ(shown.footer, (Texts{L"记录数：5", L"", L"23,700.00", L"23,700.00", L"", L""}));
+}
+
+TEST_F(TaxQueryPage, ReportNamesAndAmountsShowWholeInTheirColumns) {
+    TfrmKESTRALOTaxQueryMain& page = OpenPage();
+    Query(page, kEveryPayment);
+    VirtualTree& tree = *page.Grid().Frame().vstMain;
+    VirtualTree& footer = *page.Grid().Frame().vstFooter;
+    // Measured apart from the grid: the cells' font, 9 point "微软雅黑".
+    const OwnedFont cellFont(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                         L"微软雅黑"));
+    const WindowDc dc(tree.Handle());
+    const SelectionScope font(dc.Handle(), cellFont.Get());
+    Texts cut;
+    for (const Texts& row : ReadGrid(page.Grid()).rows)
+        for (int column : {1, 2, 3}) {
+            const std::wstring& text = row[static_cast<std::size_t>(column)];
+            SIZE extent{};
+            GetTextExtentPoint32W(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &extent);
+            if (extent.cx + 2 * tree.textMargin > tree.Header().Column(column)->width) cut.push_back(text);
+            EXPECT_EQ(footer.Header().Column(column)->width, tree.Header().Column(column)->width) << column;
+        }
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+    EXPECT_EQ(tree.Header().Column(0)->width, 100) << "the other columns keep their widths";
 }
 
 TEST_F(TaxQueryPage, TheQueryTakesTheMonthsTheStateAndThePaymentDates) {
