@@ -18,6 +18,7 @@
 #include "frame/ServiceAccess.h"
 #include "frame/ServiceLoader.h"
 #include "frame/StartUp.h"
+#include "host/modulelib/StandInModuleLib.h"
 #include "host/hostapp/Screenshot.h"
 #include "platform/Application.h"
 #include "platform/ModuleError.h"
@@ -123,6 +124,9 @@ int Run(int argc, wchar_t** argv) {
         return 2;
     }
     if (!LoadServiceLibrary(StandInLibraryPath())) throw ModuleError(L"no service library");
+    // The host's skin stretches its title bar picture over a dialog's title,
+    // as the stand-in host sets it.
+    StandIn_SetValue("TitleBarBackImgStretch", TRUE);
     return choice ? ShowChoice(screenshot) : ShowEditor(tab, screenshot);
 }
 

@@ -416,14 +416,17 @@ void Tfrm_KESTRALOMainEdit::PickNsr() {
     const int index = lstNsr->ItemIndex();
     if (index < 0 || index >= static_cast<int>(entries_.size())) return;
     const bool changed = decisions_.Pick(entries_[static_cast<std::size_t>(index)].person);
-    HideDropDown();
     RefreshNsrControlStyle();
-    if (edtXM->CanFocus()) edtXM->SetFocus();
     // The person already chosen keeps the record and what the sheets hold.
-    if (!changed) return;
-    decisions_.personChanged = true;
-    RefreshSummaryItem();
-    RefreshCurrentSheet();
+    if (changed) {
+        decisions_.personChanged = true;
+        RefreshSummaryItem();
+    }
+    // Coming back from the drop-down is an entry into the name edit, which
+    // lists again: the drop-down closes only after it.
+    if (edtXM->CanFocus()) edtXM->SetFocus();
+    if (changed) RefreshCurrentSheet();
+    HideDropDown();
 }
 
 // ---- save and exit ---------------------------------------------------------------------------------------------

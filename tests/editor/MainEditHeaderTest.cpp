@@ -1,6 +1,7 @@
 // The per-person editor's header: the person search, the years on offer, the
 // refusals of a save, and save and exit in add and modify mode.
 #include "MainEditStage.h"
+#include "support/Focus.h"
 
 namespace {
 
@@ -83,6 +84,22 @@ TEST_F(MainEditHeader, TheSearchListsMatchingPersonsMovesWithKeysAndDropsARename
         services.ClearRecords();
         editor.btnSave->Click();
         EXPECT_EQ(Messages(), std::vector<std::wstring>{MainEditDecisions::kChoosePerson});
+    });
+}
+
+TEST_F(MainEditHeader, ADoubleClickOnTheDropDownPicksAndLeavesItClosed) {
+    RunEditor(nullptr, RecordEditMode::Add, [&](Tfrm_KESTRALOMainEdit& editor) {
+        ASSERT_TRUE(GiveFocus(editor.edtXM));
+        editor.edtXM->SetText(L"Sophie");
+        ASSERT_TRUE(editor.PnlListBox->Visible());
+        ASSERT_TRUE(GiveFocus(editor.lstNsr));
+        EXPECT_TRUE(editor.PnlListBox->Visible()) << "the list keeps its drop-down";
+        SendDoubleClick(editor.lstNsr->Handle(), 5, 5);
+        PumpMessages();
+        ASSERT_NE(editor.Decisions().Person(), nullptr);
+        EXPECT_EQ(editor.edtXM->Text(), L"Sophie Martin");
+        EXPECT_EQ(GetFocus(), editor.edtXM->Handle()) << "the name edit takes the focus back";
+        EXPECT_FALSE(editor.PnlListBox->Visible()) << "picked: the drop-down is done";
     });
 }
 
