@@ -489,8 +489,6 @@ struct SizeFigures {
     SortFigures texts;
 };
 
-const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
-
 void PrintPage(const SizeFigures& size) {
     const Page& ours = size.ours.page;
     const Page& theirs = size.theirs.page;
@@ -519,6 +517,37 @@ void PrintSort(const SizeFigures& size, const char* what, const SortFigures& sor
 
 double SortRatio(const SortFigures& sort) { return sort.grid.median / sort.floor.median; }
 
+// The rows of the run's summary: every figure that has a target.
+void AddSummaryRows(const SizeFigures (&sizes)[2], double oursPerRow, double theirsPerRow) {
+    for (const SizeFigures& size : sizes) {
+        const std::string rows = std::string("grid, ") + size.name + " rows: ";
+        AddToSummary(AgainstTarget(rows + "refresh + first paint vs list view", size.ours.firstPaint,
+                                   size.theirs.firstPaint, 1.0));
+        AddToSummary(AgainstTarget(rows + "page of scrolling vs list view", size.ours.scroll, size.theirs.scroll,
+                                   1.0));
+        AddToSummary(AgainstTarget(rows + "repaint vs list view", size.ours.repaint, size.theirs.repaint, 1.0));
+    }
+    const auto& [small, large] = sizes;
+    // Painting must not grow with the rows.
+    AddToSummary(AgainstTarget("grid: repaint, 100,000 vs 1,000 rows", large.ours.repaint, small.ours.repaint, 1.5));
+    AddToSummary(
+        AgainstTarget("grid: page of scrolling, 100,000 vs 1,000 rows", large.ours.scroll, small.ours.scroll, 1.5));
+    for (const auto& [what, sort] : {std::pair<const char*, const SortFigures&>{"numbers", large.numbers},
+                                     std::pair<const char*, const SortFigures&>{"texts", large.texts}}) {
+        SummaryRow row = AgainstTarget(std::string("grid, 100,000 rows: header sort of ") + what + " vs floor",
+                                       sort.grid, sort.floor, kSortTarget);
+        row.met = Verdict(SortRatio(sort) <= kSortTarget && sort.sameOrder);
+        AddToSummary(row);
+    }
+    SummaryRow bytes;
+    bytes.name = "grid, 100,000 rows: heap bytes per row";
+    bytes.figure = Figure(oursPerRow, "B");
+    bytes.reference = Figure(theirsPerRow, "B") + " (list view)";
+    bytes.target = "<= 64 B";
+    bytes.met = Verdict(oursPerRow <= 64);
+    AddToSummary(bytes);
+}
+
 void Report(const SizeFigures (&sizes)[2], double oursPerRow, double theirsPerRow) {
     std::printf("List grid against the list view in virtual mode (%dx%d, %d columns; ms as min, median, max of %d "
                 "runs, of %d for the page)\n",
@@ -544,6 +573,8 @@ void Report(const SizeFigures (&sizes)[2], double oursPerRow, double theirsPerRo
                 paintGrowth, pageGrowth, large.theirs.repaint.median / small.theirs.repaint.median,
                 large.theirs.scroll.median / small.theirs.scroll.median);
     std::printf("heap bytes per row beyond the row object: ours %.1f, list view %.1f\n", oursPerRow, theirsPerRow);
+
+    AddSummaryRows(sizes, oursPerRow, theirsPerRow);
 
     bool atMostTheirs = true;
     for (const SizeFigures& size : sizes)
@@ -605,12 +636,7 @@ int main() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     ModuleInitialize();
-    int result = 1;
-    try {
-        result = Run();
-    } catch (...) {
-        std::printf("the benchmark failed: %ls\n", CurrentExceptionMessage().c_str());
-    }
+    const int result = RunGuarded(Run);
     ModuleFinalize(false);
     return result;
 }

@@ -176,7 +176,9 @@ int Run() {
     Print("show to first paint", show);
     Print("query that refills the grid", query);
     std::printf("target: each at most %.1f times the bare grid: %s\n", kTarget,
-                show.Ratio() <= kTarget && query.Ratio() <= kTarget ? "met" : "NOT MET");
+                Verdict(show.Ratio() <= kTarget && query.Ratio() <= kTarget));
+    AddToSummary(AgainstTarget("list page: show to first paint vs bare grid", show.page, show.bare, kTarget));
+    AddToSummary(AgainstTarget("list page: query vs bare grid refill", query.page, query.bare, kTarget));
     return 0;
 }
 
@@ -184,12 +186,7 @@ int Run() {
 
 int main() {
     ModuleInitialize();
-    int result = 1;
-    try {
-        result = Run();
-    } catch (...) {
-        std::printf("the benchmark failed: %ls\n", CurrentExceptionMessage().c_str());
-    }
+    const int result = RunGuarded(Run);
     ModuleFinalize(false);
     return result;
 }

@@ -107,10 +107,10 @@ int Run() {
     std::printf("The wage income sheet, one accepted cell commit against one repaint (%dx%d; ms as min, median, max "
                 "of %d runs)\n",
                 kWidth, kHeight, kRuns);
-    std::printf("%-28s %9.2f %9.2f %9.2f\n", "commit (check to repaint)", commit.min, commit.median, commit.max);
-    std::printf("%-28s %9.2f %9.2f %9.2f\n", "repaint", repaint.min, repaint.median, repaint.max);
-    std::printf("ratio %5.2f   target: at most %.1f times the repaint: %s\n", ratio, kTarget,
-                ratio <= kTarget ? "met" : "NOT MET");
+    PrintStats("commit (check to repaint)", commit);
+    PrintStats("repaint", repaint);
+    std::printf("ratio %5.2f   target: at most %.1f times the repaint: %s\n", ratio, kTarget, Verdict(ratio <= kTarget));
+    AddToSummary(AgainstTarget("wage sheet: cell commit vs repaint", commit, repaint, kTarget));
     return 0;
 }
 
@@ -118,12 +118,7 @@ int Run() {
 
 int main() {
     ModuleInitialize();
-    int result = 1;
-    try {
-        result = Run();
-    } catch (...) {
-        std::printf("the benchmark failed: %ls\n", CurrentExceptionMessage().c_str());
-    }
+    const int result = RunGuarded(Run);
     ModuleFinalize(false);
     return result;
 }
