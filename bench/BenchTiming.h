@@ -5,9 +5,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
+#include "frame/StartUp.h"
 #include "platform/Application.h"
+#include "platform/ModuleError.h"
 
 inline constexpr int kBenchRuns = 9;
 
@@ -55,4 +58,19 @@ Stats Time(Prepare prepare, Work work, int runs = kBenchRuns) {
 template <class Work>
 Stats Time(Work work, int runs = kBenchRuns) {
     return Time([] {}, work, runs);
+}
+
+// A benchmark program's whole life: the module started, the measuring run,
+// and the module finished even when the run threw; its answer, or 1 when it
+// failed, is the program's exit code.
+inline int RunBenchmark(int (*run)()) {
+    ModuleInitialize();
+    int result = 1;
+    try {
+        result = run();
+    } catch (...) {
+        std::printf("the benchmark failed: %ls\n", CurrentExceptionMessage().c_str());
+    }
+    ModuleFinalize(false);
+    return result;
 }

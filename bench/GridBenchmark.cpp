@@ -604,13 +604,5 @@ int Run() {
 int main() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    ModuleInitialize();
-    int result = 1;
-    try {
-        result = Run();
-    } catch (...) {
-        std::printf("the benchmark failed: %ls\n", CurrentExceptionMessage().c_str());
-    }
-    ModuleFinalize(false);
-    return result;
+    return RunBenchmark(Run);
 }

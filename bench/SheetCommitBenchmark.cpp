@@ -117,13 +117,5 @@ int Run() {
 }  // namespace
 
 int main() {
-    ModuleInitialize();
-    int result = 1;
-    try {
-        result = Run();
-    } catch (...) {
-        std::printf("the benchmark failed: %ls\n", CurrentExceptionMessage().c_str());
-    }
-    ModuleFinalize(false);
-    return result;
+    return RunBenchmark(Run);
 }
