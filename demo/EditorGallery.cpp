@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "demo/GalleryMain.h"
 #include "demo/SampleRecord.h"
 #include "demo/StandInLibrary.h"
 #include "entry/KESTRALOMainEdit.h"
@@ -133,13 +134,5 @@ int Run(int argc, wchar_t** argv) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    ModuleInitialize();
-    int result = 1;
-    try {
-        result = Run(argc, argv);
-    } catch (...) {
-        std::fwprintf(stdout, L"the gallery failed: %ls\n", CurrentExceptionMessage().c_str());
-    }
-    ModuleFinalize(false);
-    return result;
+    return RunGallery(Run, argc, argv);
 }

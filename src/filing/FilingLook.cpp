@@ -56,6 +56,14 @@ void StyleGridPanel(TQuorPanel& panel) {
     panel.SetBorderWidth(1);
 }
 
+void StyleSearchStrip(TQuorPanel& panel) {
+    panel.SetColor(colors::White);
+    panel.SetBorderSides(TSides{TSide::sdBottom});
+    panel.SetBorderColor(filing_look::kLineColor);
+    panel.SetBorderWidth(1);
+    panel.SetFont(PageFont(L"微软雅黑", 12));
+}
+
 void LoadIconPicture(Image& image, const wchar_t* resource, const RECT& bounds) {
     image.SetBounds(bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top);
     image.GetPicture().LoadFromResource(ModuleInstance(), resource, L"PNG");

@@ -20,6 +20,8 @@ void StyleHeaderStrip(TQuorPanel& panel, Color color);
 void StyleButtonStrip(TQuorPanel& panel, Color color = 0xF9F9F9);
 // The panel that frames the grid with one line.
 void StyleGridPanel(TQuorPanel& panel);
+// The white strip of search fields: one line under it, the page's text font.
+void StyleSearchStrip(TQuorPanel& panel);
 // A hidden picture of the module's resources at those bounds: the grid
 // paints it as an action icon.
 void LoadIconPicture(Image& image, const wchar_t* resource, const RECT& bounds);

@@ -68,11 +68,7 @@ void TfrmKESTRALOTaxQueryDetail::CreateComponents() {
     pnlSearch->SetAlign(Align::Top);
     pnlSearch->SetHeight(kFieldsHeight);
     pnlSearch->SetTop(kButtonBarHeight);
-    pnlSearch->SetColor(colors::White);
-    pnlSearch->SetBorderSides(TSides{TSide::sdBottom});
-    pnlSearch->SetBorderColor(kLineColor);
-    pnlSearch->SetBorderWidth(1);
-    pnlSearch->SetFont(PageFont(L"微软雅黑", 12));
+    StyleSearchStrip(*pnlSearch);
     pnlSearch->SetParent(pnlDlgClient);
     // Two rows whose right-hand fields line up; each label's text keeps a
     // gap to the field before it.

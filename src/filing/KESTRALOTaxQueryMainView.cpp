@@ -135,11 +135,7 @@ void TfrmKESTRALOTaxQueryMain::MakeSearchPanel() {
     pnlSearch->SetAlign(Align::Top);
     pnlSearch->SetHeight(kSearchPanelHeight);
     pnlSearch->SetTop(kButtonBarHeight);
-    pnlSearch->SetColor(colors::White);
-    pnlSearch->SetBorderSides(TSides{TSide::sdBottom});
-    pnlSearch->SetBorderColor(kLineColor);
-    pnlSearch->SetBorderWidth(1);
-    pnlSearch->SetFont(PageFont(L"微软雅黑", 12));
+    StyleSearchStrip(*pnlSearch);
     pnlSearch->SetParent(this);
 
     lbl1 = MakeLabel(L"lbl1", L"所得月份：", 10, kRow1, 76);

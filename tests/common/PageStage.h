@@ -26,20 +26,10 @@ protected:
         InMainFrame<WithServices>::TearDown();
     }
 
-    // The message service's records of one kind ("ShowMsg", "ConfirmMsg"),
-    // without the kind.
-    std::vector<std::wstring> Told(const std::wstring& kind) const {
-        std::vector<std::wstring> found;
-        for (const std::wstring& call : WithPrefix(services.Calls(), kind + L"\t"))
-            found.push_back(call.substr(kind.size() + 1));
-        return found;
-    }
-    // The plain messages' texts.
-    std::vector<std::wstring> Messages() const {
-        std::vector<std::wstring> texts;
-        for (const std::wstring& shown : Told(L"ShowMsg")) texts.push_back(shown.substr(0, shown.rfind(L'\t')));
-        return texts;
-    }
+    // The message service's records of one kind, without the kind, and the
+    // plain messages' texts.
+    std::vector<std::wstring> Told(const std::wstring& kind) const { return ToldOfKind(services, kind); }
+    std::vector<std::wstring> Messages() const { return MessageTexts(services); }
 
     // The page the module last handed to the host.
     static inline ModulePageForm* shownPage = nullptr;

@@ -73,20 +73,10 @@ protected:
     }
     std::vector<int> editsDone;
 
-    // The message service's records of one kind ("ShowMsg", "ShowAskThree"),
-    // without the kind.
-    std::vector<std::wstring> Told(const std::wstring& kind) const {
-        std::vector<std::wstring> found;
-        for (const std::wstring& call : WithPrefix(services.Calls(), kind + L"\t"))
-            found.push_back(call.substr(kind.size() + 1));
-        return found;
-    }
-    // The plain messages' texts.
-    std::vector<std::wstring> Messages() const {
-        std::vector<std::wstring> texts;
-        for (const std::wstring& shown : Told(L"ShowMsg")) texts.push_back(shown.substr(0, shown.rfind(L'\t')));
-        return texts;
-    }
+    // The message service's records of one kind, without the kind, and the
+    // plain messages' texts.
+    std::vector<std::wstring> Told(const std::wstring& kind) const { return ToldOfKind(services, kind); }
+    std::vector<std::wstring> Messages() const { return MessageTexts(services); }
 };
 
 // Typed over the whole text of an edit, key by key, as the clerk types.
