@@ -115,6 +115,7 @@ TEST(XPTillerDateEdit, AMaskThatSavesNoLiteralsShowsThemBetweenTheDigits) {
     EXPECT_EQ(UnmaskedText(L"2024-02-10", dashes), L"20240210");
     EXPECT_EQ(UnmaskedText(L"20240210", dashes), L"20240210") << "typed without the literals";
     EXPECT_EQ(MaskedText(L"", dashes), L"");
+    EXPECT_EQ(MaskedText(L"2024-02-10", dashes), L"2024-02-10") << "a text with the literals in place";
     // A mask that saves its literals, or none, leaves the text alone.
     EXPECT_EQ(MaskedText(L"20240210", L"!0000-00-00;1;_"), L"20240210");
     EXPECT_EQ(UnmaskedText(L"2024-02-10", L""), L"2024-02-10");
@@ -129,4 +130,11 @@ TEST(XPTillerDateEdit, AMaskThatSavesNoLiteralsShowsThemBetweenTheDigits) {
     EXPECT_EQ(edit->Date(), Day(2024, 2, 10));
     edit->SetText(L"20240305");
     EXPECT_EQ(edit->Date(), Day(2024, 3, 5));
+
+    // The same mask over a date format that writes the dashes itself.
+    auto* dashed = stage.Add<TXPTillerDateEdit>(10, 40, 120, 25);
+    dashed->SetEditMask(dashes);
+    dashed->SetDate(Day(2022, 7, 1));
+    EXPECT_EQ(dashed->Text(), L"2022-07-01");
+    EXPECT_EQ(dashed->Date(), Day(2022, 7, 1));
 }

@@ -135,7 +135,14 @@ std::wstring MaskedText(const std::wstring& text, const std::wstring& mask) {
     std::size_t next = 0;
     for (wchar_t literal : Places(shape.pattern)) {
         if (next >= text.size()) break;
-        shown += literal ? literal : text[next++];
+        if (!literal) {
+            shown += text[next++];
+            continue;
+        }
+        // A text that has the literal in its place already (a date format
+        // with the same separators as the mask) keeps it once.
+        shown += literal;
+        if (text[next] == literal) ++next;
     }
     return shown + text.substr(next);
 }
