@@ -3,6 +3,7 @@
 // edited and saved, the reports sent and their feedback, the tax paid and
 // its feedback, the payment in the history, a correction started, every page
 // closed and the module unloaded. Each step checks what the host recorded.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,8 +26,15 @@ class ClerksYear : public ModuleInAHost {
 protected:
     ClerksYear() : ModuleInAHost("93100-04-01-00-00") {}
 
+    using Step = void (ClerksYear::*)();
+
     Texts Calls(const std::wstring& prefix) const { return WithPrefix(services->Calls(), prefix); }
     Texts Messages() const { return Calls(L"ShowMsg\t"); }
+    // The host's records are read step by step: what is cleared is kept here.
+    void Forget() {
+        for (const std::wstring& call : services->Calls()) forgotten.push_back(call);
+        services->ClearRecords();
+    }
     // Every call the host recorded, for a failure's message.
     std::wstring AllCalls() const {
         std::wstring all;
@@ -55,7 +63,7 @@ protected:
     // How many records the list page lists, as its export writes them.
     int ListedRecords(HWND page) {
         const std::wstring path = folder.Path() + L"list" + std::to_wstring(++exports) + L".xls";
-        services->ClearRecords();
+        Forget();
         {
             SaveDialogHand hand(L"外籍人年度申报(清算)导出", path);
             Press(ChildByCaption(page, L"导出"));
@@ -67,8 +75,10 @@ protected:
     }
     bool NoErrorTraced() const { return WithPrefix(services->Trace(), L"TraceErrorW").empty(); }
 
+public:
     void StartUp();
-    void FillAndCheck();
+    void FillAndGenerate();
+    void CheckAndClear();
     void EditRecord();
     void DeclareAndFetchFeedback();
     void PayTheBatch();
@@ -76,19 +86,30 @@ protected:
     void StartACorrection();
     void CloseEveryPageAndUnload();
 
-    using Step = void (ClerksYear::*)();
-    static constexpr Step kRoad[] = {&ClerksYear::StartUp,         &ClerksYear::FillAndCheck,
-                                     &ClerksYear::EditRecord,      &ClerksYear::DeclareAndFetchFeedback,
-                                     &ClerksYear::PayTheBatch,     &ClerksYear::SeeThePayment,
-                                     &ClerksYear::StartACorrection, &ClerksYear::CloseEveryPageAndUnload};
+protected:
+
+    // The road, in the order the clerk walks it.
+    static constexpr Step kRoad[] = {
+        &ClerksYear::StartUp,
+        &ClerksYear::FillAndGenerate,
+        &ClerksYear::CheckAndClear,
+        &ClerksYear::EditRecord,
+        &ClerksYear::DeclareAndFetchFeedback,
+        &ClerksYear::PayTheBatch,
+        &ClerksYear::SeeThePayment,
+        &ClerksYear::StartACorrection,
+        &ClerksYear::CloseEveryPageAndUnload,
+    };
 
     // The pages handed to the host, with the function code each was shown
     // under: its destroy notice names both.
     std::vector<ModulePageForm*> pages;
     std::vector<std::string> codes;
+    Texts forgotten;
     // A page that closed itself (the correction page) counts as closed.
     std::vector<ModulePageForm*> selfClosed;
     HWND listPage = nullptr;
+    int generated = -1;
     int exports = 0;
 };
 
@@ -100,10 +121,8 @@ void ClerksYear::StartUp() {
 }
 
 // The first show offers to generate the missing records; the clerk accepts.
-// Generated records are not checked on the spot: the next show lists the
-// ineligible persons' records, and the clerk clears them.
-void ClerksYear::FillAndCheck() {
-    services->ClearRecords();
+void ClerksYear::FillAndGenerate() {
+    Forget();
     services->QueueAnswer(1);
     listPage = Show("ShowKESTRALOFill", "93100-04-01-00-00", "Page=Fill;");
     ASSERT_NE(listPage, nullptr) << "fill: no list page";
@@ -115,9 +134,14 @@ void ClerksYear::FillAndCheck() {
     EXPECT_NE(offered[0].find(L"生成年度申报数据"), std::wstring::npos) << offered[0];
     EXPECT_EQ(offered[0].substr(offered[0].size() - 2), L"\t1") << "fill: generation was not accepted";
     EXPECT_EQ(Calls(L"NotifyPageShown"), (Texts{L"NotifyPageShown\t93100-04-01-00-00"}));
-    const int generated = ListedRecords(listPage);
+    generated = ListedRecords(listPage);
+    EXPECT_TRUE(NoErrorTraced()) << "fill traced an error";
+}
 
-    services->ClearRecords();
+// Generated records are not checked on the spot: the next show lists the
+// ineligible persons' records, and the clerk clears them.
+void ClerksYear::CheckAndClear() {
+    Forget();
     services->QueueAnswer(1);
     {
         WindowHand clear(L"纳税人基础信息校验结果", [](HWND list) { Press(ChildByCaption(list, L"清除")); });
@@ -143,7 +167,7 @@ void ClerksYear::EditRecord() {
     ASSERT_NE(modify, nullptr) << "edit: no 修改 button";
     const HWND grid = WindowAt(listPage, POINT{400, 420});
     ASSERT_NE(grid, listPage) << "edit: no grid on the list page";
-    services->ClearRecords();
+    Forget();
     bool opened = false;
     for (int y = 20; y < 200 && !opened; y += 8) {
         WindowHand clerk(L"外籍人员年度申报明细", [](HWND editor) {
@@ -173,7 +197,7 @@ void ClerksYear::EditRecord() {
 // the declaration page tests cover with the page's own types.
 void ClerksYear::DeclareAndFetchFeedback() {
     ASSERT_TRUE(services->SetSetting(L"SendCountdown", L"1"));
-    services->ClearRecords();
+    Forget();
     const HWND page = Show("ShowKESTRALODeclare", "93100-04-03-00-00");
     ASSERT_NE(page, nullptr) << "declare: no page";
     ASSERT_TRUE(PumpUntil([&] { return !Calls(L"GenerateDeclareData").empty(); }))
@@ -197,7 +221,7 @@ void ClerksYear::DeclareAndFetchFeedback() {
     ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(feedback) != FALSE; }, 5000))
         << "declare: the countdown did not run out";
 
-    services->ClearRecords();
+    Forget();
     Press(feedback);
     EXPECT_FALSE(Calls(L"FetchFeedback").empty()) << "declare: no feedback fetched:\n" << AllCalls();
     EXPECT_EQ(Calls(L"ShowResultFile").size(), 1u) << "declare: the feedback was not shown:\n" << AllCalls();
@@ -219,7 +243,7 @@ void ClerksYear::PayTheBatch() {
     ASSERT_NE(pay, nullptr) << "pay: no 立即缴款 button";
     const HWND grid = WindowAt(page, POINT{500, 300});
     ASSERT_NE(grid, page) << "pay: no grid";
-    services->ClearRecords();
+    Forget();
     bool chosen = false;
     for (int x = 4; x < 60 && !chosen; x += 4) {
         // The chooser ticks the agent's own agreement; the clerk confirms.
@@ -255,7 +279,7 @@ void ClerksYear::SeeThePayment() {
         return !WithPrefix(services->Trace(), L"TraceLeave\tTfrmKESTRALOTaxQueryMain.tmrInitTimer").empty();
     })) << "history: the page's start never ran";
     PumpMessagesFor(50);
-    services->ClearRecords();
+    Forget();
     const std::wstring path = folder.Path() + L"history.xls";
     {
         SaveDialogHand hand(L"缴款历史记录", path);
@@ -280,7 +304,7 @@ void ClerksYear::StartACorrection() {
     const HWND page = Show("ShowKESTRALOAmendDeclare", "93100-04-04-00-00");
     ASSERT_NE(page, nullptr) << "correction: no page";
     ModulePageForm* const form = pages.back();
-    services->ClearRecords();
+    Forget();
     const HWND grid = WindowAt(page, POINT{500, 400});
     ASSERT_NE(grid, page) << "correction: no grid";
     const POINT icon = HandAlong(grid, 36 + 3 * 36 + 18);
@@ -340,4 +364,135 @@ TEST_F(ClerksYear, WalksOneEmployersYearThroughTheExportsAndWindows) {
         (this->*step)();
         if (HasFatalFailure()) return;
     }
+}
+
+namespace {
+
+// While a step runs against a failing host, a dialog it did not expect may
+// wait for the clerk: one of the module's that stays up past its hands' time
+// is closed the way the clerk would, by its 关闭, 退出 or 取消.
+class StrayDialogGuard {
+public:
+    explicit StrayDialogGuard(HMODULE module) : module_(module) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, 250, Tick);
+    }
+    ~StrayDialogGuard() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    StrayDialogGuard(const StrayDialogGuard&) = delete;
+    StrayDialogGuard& operator=(const StrayDialogGuard&) = delete;
+
+private:
+    static BOOL CALLBACK Consider(HWND window, LPARAM data) {
+        auto* guard = reinterpret_cast<StrayDialogGuard*>(data);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
+            reinterpret_cast<HMODULE>(GetClassLongPtrW(window, GCLP_HMODULE)) == guard->module_)
+            guard->found_ = window;
+        return TRUE;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        StrayDialogGuard* guard = current_;
+        if (!guard || guard->busy_) return;
+        guard->found_ = nullptr;
+        EnumWindows(Consider, reinterpret_cast<LPARAM>(guard));
+        if (guard->found_ != guard->seen_) {
+            guard->seen_ = guard->found_;
+            guard->since_ = GetTickCount();
+            return;
+        }
+        if (!guard->seen_ || GetTickCount() - guard->since_ < 1500) return;
+        guard->busy_ = true;
+        for (const wchar_t* caption : {L"关闭", L"退出", L"取消"})
+            if (const HWND button = ChildByCaption(guard->seen_, caption)) {
+                Press(button);
+                break;
+            }
+        guard->since_ = GetTickCount();
+        guard->busy_ = false;
+    }
+
+    HMODULE module_;
+    UINT_PTR timer_ = 0;
+    HWND found_ = nullptr;
+    HWND seen_ = nullptr;
+    DWORD since_ = 0;
+    bool busy_ = false;
+    static inline StrayDialogGuard* current_ = nullptr;
+};
+
+// The host fails once, at one of its calls of the road: the module tells the
+// clerk, the host lives on, and once the host answers again the clerk does
+// the same step again and walks on to the end of the year, where everything
+// done before the failure is still there to be paid, listed and corrected.
+class ClerksYearWithAHostFailure : public ClerksYear {
+protected:
+    // The clerk reads the host's own result of the failed operation.
+    void WalkFailingAt(Step failing, const wchar_t* operation) {
+        const std::wstring told = std::wstring(operation) + L"失败（测试设定）";
+        bool failed = false;
+        for (const Step step : kRoad) {
+            if (step == failing && !failed) {
+                failed = true;
+                Forget();
+                const std::size_t from = forgotten.size();
+                services->FailOn(operation);
+                FailingStep(step);
+                services->FailOn(L"");
+                EXPECT_TRUE(IsWindow(frame.window)) << "the host's frame is gone";
+                const Texts said = SaidSince(from);
+                std::wstring all;
+                for (const std::wstring& text : said) all += text + L"\n";
+                EXPECT_NE(all.find(told), std::wstring::npos)
+                    << "the clerk was not told that " << operation << " failed; he was told:\n" << all;
+            }
+            (this->*step)();
+            if (HasFatalFailure()) return;
+        }
+        EXPECT_TRUE(failed) << "the failing step is not on the road";
+    }
+
+    // The step run while the host fails: what it would have checked is not
+    // the point, so its own failures are heard here and set aside.
+    void FailingStep(Step step) {
+        testing::TestPartResultArray swallowed;
+        {
+            testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &swallowed);
+            StrayDialogGuard guard(module);
+            (this->*step)();
+        }
+        PumpMessagesFor(100);
+    }
+    // What the module said to the clerk since `from` of the kept records.
+    Texts SaidSince(std::size_t from) {
+        Forget();
+        Texts said;
+        for (std::size_t i = from; i < forgotten.size(); ++i)
+            for (const wchar_t* prefix : {L"ShowMsg\t", L"ShowResultFile\t", L"SinkMessage\t", L"ResultFileText\t"})
+                if (forgotten[i].rfind(prefix, 0) == 0) said.push_back(forgotten[i]);
+        return said;
+    }
+};
+
+}  // namespace
+
+// One run a host call of the road, each failing in the step that makes it.
+TEST_F(ClerksYearWithAHostFailure, TheRecordsGeneration) {
+    WalkFailingAt(&ClerksYear::FillAndGenerate, L"GenerateAnnualData");
+}
+TEST_F(ClerksYearWithAHostFailure, TheDeclarationsMaking) {
+    WalkFailingAt(&ClerksYear::DeclareAndFetchFeedback, L"GenerateDeclareData");
+}
+TEST_F(ClerksYearWithAHostFailure, TheSend) { WalkFailingAt(&ClerksYear::DeclareAndFetchFeedback, L"SendDeclaration"); }
+TEST_F(ClerksYearWithAHostFailure, ThePayment) { WalkFailingAt(&ClerksYear::PayTheBatch, L"PayTax"); }
+TEST_F(ClerksYearWithAHostFailure, TheHistorysQuery) {
+    WalkFailingAt(&ClerksYear::SeeThePayment, L"QueryPaymentHistory");
+}
+TEST_F(ClerksYearWithAHostFailure, TheHistorysExport) { WalkFailingAt(&ClerksYear::SeeThePayment, L"ExportToExcel"); }
+TEST_F(ClerksYearWithAHostFailure, TheCorrection) {
+    WalkFailingAt(&ClerksYear::StartACorrection, L"StartCorrection");
 }
