@@ -8,49 +8,16 @@
 #include <vector>
 
 #include "ModuleInAHost.h"
+#include "e2e/WindowHand.h"
 #include "support/ChildByCaption.h"
 
 namespace {
 
 using Texts = std::vector<std::wstring>;
 
-// The deepest window of the page at a point of its client area.
-HWND WindowAt(HWND page, POINT point) {
-    HWND found = page;
-    for (;;) {
-        POINT local = point;
-        MapWindowPoints(page, found, &local, 1);
-        HWND child = ChildWindowFromPointEx(found, local, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-        if (!child || child == found) return found;
-        found = child;
-    }
-}
-
 class CorrectPageInAHost : public ModuleInAHost {
 protected:
     CorrectPageInAHost() : ModuleInAHost("93100-04-04-00-00") {}
-
-    // A clerk's click at a point of the grid's client area.
-    static void ClickOnGrid(HWND grid, POINT point) {
-        const LPARAM at = MAKELPARAM(point.x, point.y);
-        SendMessageW(grid, WM_MOUSEMOVE, 0, at);
-        SendMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageW(grid, WM_LBUTTONUP, 0, at);
-        PumpMessages();
-    }
-    // The first point of the row at `y` of the grid's client area where the
-    // pointer shows the hand; x is -1 when there is none.
-    static POINT HandAlong(HWND grid, int y) {
-        const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
-        RECT client{};
-        GetClientRect(grid, &client);
-        for (int x = 0; x < client.right; x += 4) {
-            SendMessageW(grid, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-            SendMessageW(grid, WM_SETCURSOR, reinterpret_cast<WPARAM>(grid), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-            if (GetCursor() == hand) return POINT{x + 8, y};
-        }
-        return POINT{-1, y};
-    }
 };
 
 }  // namespace
@@ -81,7 +48,7 @@ TEST_F(CorrectPageInAHost, OpenedByItsExportACorrectionStartedThePageClosesItsel
     ASSERT_NE(grid, window);
     const POINT icon = HandAlong(grid, 36 + 36 + 18);
     ASSERT_GT(icon.x, 0);
-    ClickOnGrid(grid, icon);
+    ClickAt(grid, icon);
     EXPECT_EQ(WithPrefix(services->Calls(), L"StartCorrection"), (Texts{L"StartCorrection\tR202403-02"}));
     const Texts functions = WithPrefix(services->Calls(), L"ExecuteFunction");
     ASSERT_EQ(functions.size(), 2u);

@@ -8,6 +8,7 @@
 
 #include "ModuleInAHost.h"
 #include "contracts/ModuleExports.h"
+#include "e2e/WindowHand.h"
 #include "support/ChildByCaption.h"
 #include "support/SaveDialogHand.h"
 #include "support/TestMainFrame.h"
@@ -15,63 +16,6 @@
 #include "support/Waiting.h"
 
 namespace {
-
-void Press(HWND button) {
-    SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
-    PumpMessages();
-}
-
-// Acts once on the first window of this process titled `title` that shows,
-// from a thread timer, which a modal loop runs too.
-class WindowHand {
-public:
-    WindowHand(std::wstring title, std::function<void(HWND)> action)
-        : title_(std::move(title)), action_(std::move(action)) {
-        current_ = this;
-        timer_ = SetTimer(nullptr, 0, 50, Tick);
-    }
-    ~WindowHand() {
-        KillTimer(nullptr, timer_);
-        current_ = nullptr;
-    }
-    WindowHand(const WindowHand&) = delete;
-    WindowHand& operator=(const WindowHand&) = delete;
-    bool Done() const { return done_; }
-
-private:
-    static BOOL CALLBACK Consider(HWND window, LPARAM data) {
-        auto* hand = reinterpret_cast<WindowHand*>(data);
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        wchar_t text[64] = {};
-        GetWindowTextW(window, text, 64);
-        if (process == GetCurrentProcessId() && IsWindowVisible(window) && hand->title_ == text) {
-            hand->found_ = window;
-            return FALSE;
-        }
-        return TRUE;
-    }
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        WindowHand* hand = current_;
-        if (!hand || hand->done_ || hand->busy_) return;
-        hand->found_ = nullptr;
-        EnumWindows(Consider, reinterpret_cast<LPARAM>(hand));
-        if (!hand->found_) return;
-        hand->busy_ = true;
-        hand->action_(hand->found_);
-        hand->done_ = true;
-        hand->busy_ = false;
-    }
-
-    std::wstring title_;
-    std::function<void(HWND)> action_;
-    UINT_PTR timer_ = 0;
-    HWND found_ = nullptr;
-    bool done_ = false;
-    bool busy_ = false;
-    static inline WindowHand* current_ = nullptr;
-};
 
 class EditorInAHost : public ModuleInAHost {
 protected:
@@ -123,13 +67,8 @@ TEST_F(EditorInAHost, AddOpensTheEditorWhoseSaveTheListShows) {
         Press(ChildByCaption(shownPage->window, L"导出"));
         EXPECT_TRUE(hand.Answered());
     }
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    std::wstring content(8192, L'\0');
-    DWORD read = 0;
-    ReadFile(file, content.data(), static_cast<DWORD>(content.size() * sizeof(wchar_t)), &read, nullptr);
-    CloseHandle(file);
-    content.resize(read / sizeof(wchar_t));
+    const std::wstring content = ReadUtf16File(path);
+    ASSERT_FALSE(content.empty()) << "no list written";
     EXPECT_NE(content.find(L"Hans Müller"), std::wstring::npos);
     EXPECT_TRUE(WithPrefix(services->Trace(), L"TraceErrorW").empty());
 }

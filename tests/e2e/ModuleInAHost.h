@@ -47,6 +47,18 @@ protected:
         return reinterpret_cast<P>(GetProcAddress(module, name));
     }
 
+    // A UTF-16 text file as the host's exports write it, whole.
+    static std::wstring ReadUtf16File(const std::wstring& path) {
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return L"";
+        std::wstring content(GetFileSize(file, nullptr) / sizeof(wchar_t), L'\0');
+        DWORD read = 0;
+        ReadFile(file, content.data(), static_cast<DWORD>(content.size() * sizeof(wchar_t)), &read, nullptr);
+        CloseHandle(file);
+        content.resize(read / sizeof(wchar_t));
+        return content;
+    }
+
     // The page the host was handed last.
     static inline ModulePageForm* shownPage = nullptr;
 

@@ -1,0 +1,498 @@
+// One employer's year as a clerk walks it, through the real module's exports
+// and windows only: start-up, the annual records and their check, a record
+// edited and saved, the reports sent and their feedback, the tax paid and
+// its feedback, the payment in the history, a correction started, every page
+// closed and the module unloaded. Each step checks what the host recorded.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ModuleInAHost.h"
+#include "contracts/HostMessages.h"
+#include "e2e/WindowHand.h"
+#include "support/ChildByCaption.h"
+#include "support/SaveDialogHand.h"
+#include "support/Waiting.h"
+
+namespace {
+
+using Texts = std::vector<std::wstring>;
+
+class ClerksYear : public ModuleInAHost {
+protected:
+    ClerksYear() : ModuleInAHost("93100-04-01-00-00") {}
+
+    using Step = void (ClerksYear::*)();
+
+    Texts Calls(const std::wstring& prefix) const { return WithPrefix(services->Calls(), prefix); }
+    Texts Messages() const { return Calls(L"ShowMsg\t"); }
+    // The host's records are read step by step: what is cleared is kept here.
+    void Forget() {
+        for (const std::wstring& call : services->Calls()) forgotten.push_back(call);
+        services->ClearRecords();
+    }
+    // Every call the host recorded, for a failure's message.
+    std::wstring AllCalls() const {
+        std::wstring all;
+        for (const std::wstring& call : services->Calls()) all += call + L"\n";
+        return all;
+    }
+    // A page shown by its export under the function code the host would
+    // have current; the page is kept to be closed at the end.
+    HWND Show(const char* exportName, const char* funcCode, const char* parameters = "") {
+        StandIn_SetText("CurFuncCode", funcCode);
+        auto show = Proc<ShowPageProc>(exportName);
+        EXPECT_NE(show, nullptr) << exportName;
+        if (!show) return nullptr;
+        std::string text = parameters;
+        char* pointer = text.data();
+        shownPage = nullptr;
+        EXPECT_TRUE(show(frame.window, 0x93, &pointer)) << exportName << " was not taken by the host";
+        if (!shownPage) return nullptr;
+        pages.push_back(shownPage);
+        codes.push_back(funcCode);
+        ShowWindow(frame.window, SW_SHOWNOACTIVATE);
+        RedrawWindow(shownPage->window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpMessagesFor(50);
+        return shownPage->window;
+    }
+    // How many records the list page lists, as its export writes them.
+    int ListedRecords(HWND page) {
+        const std::wstring path = folder.Path() + L"list" + std::to_wstring(++exports) + L".xls";
+        Forget();
+        {
+            SaveDialogHand hand(L"外籍人年度申报(清算)导出", path);
+            Press(ChildByCaption(page, L"导出"));
+            EXPECT_TRUE(hand.Answered()) << "the list's export asked for no file";
+        }
+        const Texts written = Calls(L"ExportSummaryItems\t" + path + L"\t");
+        EXPECT_EQ(written.size(), 1u) << "the list was not exported:\n" << AllCalls();
+        return written.empty() ? -1 : std::stoi(written[0].substr(written[0].rfind(L'\t') + 1));
+    }
+    bool NoErrorTraced() const { return WithPrefix(services->Trace(), L"TraceErrorW").empty(); }
+
+public:
+    void StartUp();
+    void FillAndGenerate();
+    void CheckAndClear();
+    void EditRecord();
+    void DeclareAndFetchFeedback();
+    void PayTheBatch();
+    void SeeThePayment();
+    void StartACorrection();
+    void CloseEveryPageAndUnload();
+
+protected:
+
+    // The road, in the order the clerk walks it.
+    static constexpr Step kRoad[] = {
+        &ClerksYear::StartUp,
+        &ClerksYear::FillAndGenerate,
+        &ClerksYear::CheckAndClear,
+        &ClerksYear::EditRecord,
+        &ClerksYear::DeclareAndFetchFeedback,
+        &ClerksYear::PayTheBatch,
+        &ClerksYear::SeeThePayment,
+        &ClerksYear::StartACorrection,
+        &ClerksYear::CloseEveryPageAndUnload,
+    };
+
+    // The pages handed to the host, with the function code each was shown
+    // under: its destroy notice names both.
+    std::vector<ModulePageForm*> pages;
+    std::vector<std::string> codes;
+    Texts forgotten;
+    // A page that closed itself (the correction page) counts as closed.
+    std::vector<ModulePageForm*> selfClosed;
+    HWND listPage = nullptr;
+    int generated = -1;
+    int exports = 0;
+};
+
+void ClerksYear::StartUp() {
+    ASSERT_TRUE(Proc<InitSubAppProc>("InitSubApp")(0, 0)) << "start-up: InitSubApp refused";
+    EXPECT_FALSE(Calls(L"ServiceFactory").empty()) << "start-up: the service factory was never asked";
+    EXPECT_TRUE(Messages().empty()) << "start-up said something:\n" << AllCalls();
+    EXPECT_TRUE(NoErrorTraced()) << "start-up traced an error";
+}
+
+// The first show offers to generate the missing records; the clerk accepts.
+void ClerksYear::FillAndGenerate() {
+    Forget();
+    services->QueueAnswer(1);
+    listPage = Show("ShowKESTRALOFill", "93100-04-01-00-00", "Page=Fill;");
+    ASSERT_NE(listPage, nullptr) << "fill: no list page";
+    ASSERT_TRUE(PumpUntil([&] { return !Calls(L"ConfirmMsg").empty(); }, 8000))
+        << "fill: generation was not offered:\n" << AllCalls();
+    PumpMessagesFor(200);
+    const Texts offered = Calls(L"ConfirmMsg");
+    ASSERT_EQ(offered.size(), 1u) << AllCalls();
+    EXPECT_NE(offered[0].find(L"生成年度申报数据"), std::wstring::npos) << offered[0];
+    EXPECT_EQ(offered[0].substr(offered[0].size() - 2), L"\t1") << "fill: generation was not accepted";
+    EXPECT_EQ(Calls(L"NotifyPageShown"), (Texts{L"NotifyPageShown\t93100-04-01-00-00"}));
+    generated = ListedRecords(listPage);
+    EXPECT_TRUE(NoErrorTraced()) << "fill traced an error";
+}
+
+// Generated records are not checked on the spot: the next show lists the
+// ineligible persons' records, and the clerk clears them.
+void ClerksYear::CheckAndClear() {
+    Forget();
+    services->QueueAnswer(1);
+    {
+        WindowHand clear(L"纳税人基础信息校验结果", [](HWND list) { Press(ChildByCaption(list, L"清除")); });
+        const HWND second = Show("ShowKESTRALOFill", "93100-04-01-00-00", "Page=Fill;");
+        ASSERT_NE(second, nullptr) << "fill: no second list page";
+        ASSERT_TRUE(PumpUntil([&] { return clear.Done(); }, 8000))
+            << "fill: the check results were not shown on the second show:\n" << AllCalls();
+        PumpMessagesFor(200);
+        listPage = second;
+    }
+    EXPECT_EQ(Calls(L"ConfirmMsg"), (Texts{L"ConfirmMsg\t确定清除校验结果数据吗？\t0\t1"})) << AllCalls();
+    EXPECT_EQ(Messages(), (Texts{L"ShowMsg\t删除成功，共删除3条年度申报记录。\t0"}));
+    // The page that showed the check lists what is left.
+    EXPECT_EQ(ListedRecords(listPage), generated - 3) << "fill: the cleared records are still listed";
+    EXPECT_TRUE(NoErrorTraced()) << "fill traced an error";
+}
+
+// The clerk selects the list's first record and presses 修改. The rows'
+// height is the grid's own: the clerk's eye is a probe down the grid.
+void ClerksYear::EditRecord() {
+    ASSERT_NE(listPage, nullptr);
+    const HWND modify = ChildByCaption(listPage, L"修改");
+    ASSERT_NE(modify, nullptr) << "edit: no 修改 button";
+    const HWND grid = WindowAt(listPage, POINT{400, 420});
+    ASSERT_NE(grid, listPage) << "edit: no grid on the list page";
+    Forget();
+    bool opened = false;
+    for (int y = 20; y < 200 && !opened; y += 8) {
+        WindowHand clerk(L"外籍人员年度申报明细", [](HWND editor) {
+            // A wage cell or a deduction with a health policy is changed in a
+            // sheet's grid, whose cells and in-place editors only the
+            // module's own types place; through windows alone the walk saves
+            // the record as generated and leaves those edits to the sheet
+            // tests.
+            Press(ChildByCaption(editor, L"保存"));
+            Press(ChildByCaption(editor, L"退出"));
+        });
+        ClickAt(grid, POINT{80, y});
+        Press(modify);
+        opened = clerk.Done();
+    }
+    ASSERT_TRUE(opened) << "edit: no row of the list opened the editor:\n" << AllCalls();
+    EXPECT_EQ(Calls(L"PrepareEdit\t"), (Texts{L"PrepareEdit\tR001\t0\t0"})) << AllCalls();
+    const Texts said = Messages();
+    ASSERT_FALSE(said.empty()) << "edit: the save said nothing";
+    EXPECT_EQ(said.back(), L"ShowMsg\t保存成功，修改1条年度申报记录。\t0") << AllCalls();
+    EXPECT_TRUE(NoErrorTraced()) << "edit traced an error";
+}
+
+// The period's reports are sent; the short countdown the host's settings
+// allow runs out before the feedback is fetched. A single report's feedback
+// icon is not clicked: its row's place depends on the grid's grouping, which
+// the declaration page tests cover with the page's own types.
+void ClerksYear::DeclareAndFetchFeedback() {
+    ASSERT_TRUE(services->SetSetting(L"SendCountdown", L"1"));
+    Forget();
+    const HWND page = Show("ShowKESTRALODeclare", "93100-04-03-00-00");
+    ASSERT_NE(page, nullptr) << "declare: no page";
+    ASSERT_TRUE(PumpUntil([&] { return !Calls(L"GenerateDeclareData").empty(); }))
+        << "declare: the period's reports were not made:\n" << AllCalls();
+    PumpMessagesFor(50);
+    const HWND send = ChildByCaption(page, L"发送申报");
+    const HWND feedback = ChildByCaption(page, L"获取反馈");
+    ASSERT_NE(send, nullptr) << "declare: no 发送申报 button";
+    ASSERT_NE(feedback, nullptr) << "declare: no 获取反馈 button";
+    {
+        // Should a person still be ineligible, the check results show and
+        // the send stops: the walk would then not reach the bureau.
+        WindowHand ineligible(L"纳税人基础信息校验结果", [](HWND list) { Press(ChildByCaption(list, L"关闭")); });
+        Press(send);
+        PumpMessagesFor(100);
+        ASSERT_FALSE(ineligible.Done()) << "declare: the send stopped at ineligible persons";
+    }
+    EXPECT_FALSE(Calls(L"SendDeclaration").empty()) << "declare: nothing was sent:\n" << AllCalls();
+    EXPECT_EQ(Calls(L"SetLastSendTime").size(), 1u) << "declare: the send time was not kept";
+    EXPECT_FALSE(IsWindowEnabled(feedback)) << "declare: no countdown after the send";
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(feedback) != FALSE; }, 5000))
+        << "declare: the countdown did not run out";
+
+    Forget();
+    Press(feedback);
+    EXPECT_FALSE(Calls(L"FetchFeedback").empty()) << "declare: no feedback fetched:\n" << AllCalls();
+    EXPECT_EQ(Calls(L"ShowResultFile").size(), 1u) << "declare: the feedback was not shown:\n" << AllCalls();
+    const Texts feedbackText = Calls(L"ResultFileText");
+    ASSERT_EQ(feedbackText.size(), 1u);
+    EXPECT_NE(feedbackText[0].find(L"【境外人员年度申报表】2024年03月：申报成功"), std::wstring::npos) << feedbackText[0];
+    EXPECT_TRUE(NoErrorTraced()) << "declare traced an error";
+}
+
+// The pay page's grid: the clerk ticks the batch's box, which sits at the
+// start of its row; the column's margin is the grid's own, so the clerk's
+// eye feels along the row until the pay press finds something ticked.
+void ClerksYear::PayTheBatch() {
+    ASSERT_TRUE(services->SetSetting(L"FeedbackTicks", L"0"));
+    const HWND page = Show("ShowKESTRALOTaxPay", "93100-04-05-00-00");
+    ASSERT_NE(page, nullptr) << "pay: no page";
+    PumpMessagesFor(300);
+    const HWND pay = ChildByCaption(page, L"立即缴款");
+    ASSERT_NE(pay, nullptr) << "pay: no 立即缴款 button";
+    const HWND grid = WindowAt(page, POINT{500, 300});
+    ASSERT_NE(grid, page) << "pay: no grid";
+    Forget();
+    bool chosen = false;
+    for (int x = 4; x < 60 && !chosen; x += 4) {
+        // The chooser ticks the agent's own agreement; the clerk confirms.
+        WindowHand chooser(L"请选择三方协议", [](HWND dialog) {
+            RECT client{};
+            GetClientRect(dialog, &client);
+            const HWND bottom = WindowAt(dialog, POINT{client.right - 150, client.bottom - 6});
+            RECT area{};
+            GetClientRect(bottom, &area);
+            ClickAt(bottom, POINT{area.right - 18 - 81 - 12 - 40, area.bottom / 2});
+        });
+        ClickAt(grid, POINT{x, 36 + 18});
+        Press(pay);
+        chosen = chooser.Done();
+    }
+    ASSERT_TRUE(chosen) << "pay: no tick along the first row opened the agreement chooser:\n" << AllCalls();
+    ASSERT_TRUE(PumpUntil([&] { return !Calls(L"FetchPaymentFeedback").empty(); }, 5000))
+        << "pay: the payment's feedback was never fetched:\n" << AllCalls();
+    PumpMessages();
+    EXPECT_EQ(Calls(L"PayTax"), (Texts{L"PayTax\t3101150000001234\tPC202403-02-YF"})) << AllCalls();
+    EXPECT_EQ(Calls(L"FetchPaymentFeedback"), (Texts{L"FetchPaymentFeedback\tPC202403-02-YF"}));
+    const Texts messages = Messages();
+    ASSERT_FALSE(messages.empty()) << "pay: the payment's result was not said";
+    EXPECT_NE(messages.back().find(L"扣款成功，实缴税额8420.00元。"), std::wstring::npos) << messages.back();
+    EXPECT_TRUE(NoErrorTraced()) << "pay traced an error";
+}
+
+// The history shows the payment: its export writes every shown batch.
+void ClerksYear::SeeThePayment() {
+    const HWND page = Show("ShowKESTRALOTaxQuery", "93100-04-06-00-00");
+    ASSERT_NE(page, nullptr) << "history: no page";
+    ASSERT_TRUE(PumpUntil([&] {
+        return !WithPrefix(services->Trace(), L"TraceLeave\tTfrmKESTRALOTaxQueryMain.tmrInitTimer").empty();
+    })) << "history: the page's start never ran";
+    PumpMessagesFor(50);
+    Forget();
+    const std::wstring path = folder.Path() + L"history.xls";
+    {
+        SaveDialogHand hand(L"缴款历史记录", path);
+        Press(ChildByCaption(page, L"导出"));
+        ASSERT_TRUE(hand.Answered()) << "history: no save dialog:\n" << AllCalls();
+    }
+    const Texts exports = Calls(L"ExportToExcel");
+    ASSERT_EQ(exports.size(), 1u) << "history: nothing exported:\n" << AllCalls();
+    EXPECT_EQ(exports[0].rfind(L"ExportToExcel\tLSCX_PC\t" + path + L"\t", 0), 0u) << exports[0];
+    const std::wstring content = ReadUtf16File(path);
+    EXPECT_NE(content.find(L"8420.00"), std::wstring::npos) << "history: the payment is not in the list:\n"
+                                                            << content;
+    EXPECT_TRUE(NoErrorTraced()) << "history traced an error";
+}
+
+// The correction page: the clerk clicks the correction icon of the period's
+// whole paid report, the fourth row under the header. Above it are the
+// annual report just sent and a department's report, whose icons undo the
+// send, and the department's report just paid, which by department can't be
+// corrected here. The page starts the correction and closes itself.
+void ClerksYear::StartACorrection() {
+    const HWND page = Show("ShowKESTRALOAmendDeclare", "93100-04-04-00-00");
+    ASSERT_NE(page, nullptr) << "correction: no page";
+    ModulePageForm* const form = pages.back();
+    Forget();
+    const HWND grid = WindowAt(page, POINT{500, 400});
+    ASSERT_NE(grid, page) << "correction: no grid";
+    const POINT icon = HandAlong(grid, 36 + 3 * 36 + 18);
+    ASSERT_GT(icon.x, 0) << "correction: the paid report offers no correction";
+    ClickAt(grid, icon);
+    ASSERT_EQ(Calls(L"StartCorrection"), (Texts{L"StartCorrection\tR202403-02"}))
+        << "correction: not started:\n" << AllCalls();
+    EXPECT_FALSE(Calls(L"ExecuteFunction\t93100-04-02-00-00").empty())
+        << "correction: the host was not asked to open the correction:\n" << AllCalls();
+    PumpMessages();
+    EXPECT_FALSE(IsWindow(page)) << "correction: the page did not close itself";
+    selfClosed.push_back(form);
+    EXPECT_TRUE(NoErrorTraced()) << "correction traced an error";
+}
+
+BOOL CALLBACK CountModuleWindow(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<std::pair<HMODULE, int>*>(data);
+    if (reinterpret_cast<HMODULE>(GetClassLongPtrW(window, GCLP_HMODULE)) == search->first) ++search->second;
+    EnumChildWindows(window, CountModuleWindow, data);
+    return TRUE;
+}
+
+// The host closes what is still open; every page handed to it says it went,
+// under the identity it was handed, and after the unload no window of the
+// module's classes is left.
+void ClerksYear::CloseEveryPageAndUnload() {
+    for (ModulePageForm* page : pages)
+        if (std::find(selfClosed.begin(), selfClosed.end(), page) == selfClosed.end()) {
+            const HWND window = page->window;
+            SendMessageW(window, host_msg::Close, 0, 0);
+            PumpMessages();
+            EXPECT_FALSE(IsWindow(window)) << "close: a page stayed open";
+        }
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string notice =
+            codes[i] + "|" + std::to_string(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(pages[i])));
+        const bool heard = std::any_of(frame.texts.begin(), frame.texts.end(),
+                                       [&](const auto& text) { return text.second == notice; });
+        EXPECT_TRUE(heard) << "close: no destroy notice " << notice;
+    }
+    EXPECT_EQ(frame.texts.size(), pages.size()) << "close: destroy notices and pages don't match";
+    Proc<FreeDLLProcProc>("FreeDLLProc")(0, 0);
+    PumpMessages();
+    std::pair<HMODULE, int> search{module, 0};
+    EnumWindows(CountModuleWindow, reinterpret_cast<LPARAM>(&search));
+    EXPECT_EQ(search.second, 0) << "unload: windows of the module are left";
+    EXPECT_TRUE(NoErrorTraced()) << "unload traced an error";
+    FreeLibrary(module);
+    module = nullptr;
+}
+
+}  // namespace
+
+TEST_F(ClerksYear, WalksOneEmployersYearThroughTheExportsAndWindows) {
+    // A step that could not finish leaves nothing for the next one to stand on.
+    for (const Step step : kRoad) {
+        (this->*step)();
+        if (HasFatalFailure()) return;
+    }
+}
+
+namespace {
+
+// While a step runs against a failing host, a dialog it did not expect may
+// wait for the clerk: one of the module's that stays up past its hands' time
+// is closed the way the clerk would, by its 关闭, 退出 or 取消.
+class StrayDialogGuard {
+public:
+    explicit StrayDialogGuard(HMODULE module) : module_(module) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, 250, Tick);
+    }
+    ~StrayDialogGuard() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    StrayDialogGuard(const StrayDialogGuard&) = delete;
+    StrayDialogGuard& operator=(const StrayDialogGuard&) = delete;
+
+private:
+    static BOOL CALLBACK Consider(HWND window, LPARAM data) {
+        auto* guard = reinterpret_cast<StrayDialogGuard*>(data);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
+            reinterpret_cast<HMODULE>(GetClassLongPtrW(window, GCLP_HMODULE)) == guard->module_)
+            guard->found_ = window;
+        return TRUE;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        StrayDialogGuard* guard = current_;
+        if (!guard || guard->busy_) return;
+        guard->found_ = nullptr;
+        EnumWindows(Consider, reinterpret_cast<LPARAM>(guard));
+        if (guard->found_ != guard->seen_) {
+            guard->seen_ = guard->found_;
+            guard->since_ = GetTickCount();
+            return;
+        }
+        if (!guard->seen_ || GetTickCount() - guard->since_ < 1500) return;
+        guard->busy_ = true;
+        for (const wchar_t* caption : {L"关闭", L"退出", L"取消"})
+            if (const HWND button = ChildByCaption(guard->seen_, caption)) {
+                Press(button);
+                break;
+            }
+        guard->since_ = GetTickCount();
+        guard->busy_ = false;
+    }
+
+    HMODULE module_;
+    UINT_PTR timer_ = 0;
+    HWND found_ = nullptr;
+    HWND seen_ = nullptr;
+    DWORD since_ = 0;
+    bool busy_ = false;
+    static inline StrayDialogGuard* current_ = nullptr;
+};
+
+// The host fails once, at one of its calls of the road: the module tells the
+// clerk, the host lives on, and once the host answers again the clerk does
+// the same step again and walks on to the end of the year, where everything
+// done before the failure is still there to be paid, listed and corrected.
+class ClerksYearWithAHostFailure : public ClerksYear {
+protected:
+    // The clerk reads the host's own result of the failed operation.
+    void WalkFailingAt(Step failing, const wchar_t* operation) {
+        const std::wstring told = std::wstring(operation) + L"失败（测试设定）";
+        bool failed = false;
+        for (const Step step : kRoad) {
+            if (step == failing && !failed) {
+                failed = true;
+                Forget();
+                const std::size_t from = forgotten.size();
+                services->FailOn(operation);
+                FailingStep(step);
+                services->FailOn(L"");
+                EXPECT_TRUE(IsWindow(frame.window)) << "the host's frame is gone";
+                const Texts said = SaidSince(from);
+                std::wstring all;
+                for (const std::wstring& text : said) all += text + L"\n";
+                EXPECT_NE(all.find(told), std::wstring::npos)
+                    << "the clerk was not told that " << operation << " failed; he was told:\n" << all;
+            }
+            (this->*step)();
+            if (HasFatalFailure()) return;
+        }
+        EXPECT_TRUE(failed) << "the failing step is not on the road";
+    }
+
+    // The step run while the host fails: what it would have checked is not
+    // the point, so its own failures are heard here and set aside.
+    void FailingStep(Step step) {
+        testing::TestPartResultArray swallowed;
+        {
+            testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &swallowed);
+            StrayDialogGuard guard(module);
+            (this->*step)();
+        }
+        PumpMessagesFor(100);
+    }
+    // What the module said to the clerk since `from` of the kept records.
+    Texts SaidSince(std::size_t from) {
+        Forget();
+        Texts said;
+        for (std::size_t i = from; i < forgotten.size(); ++i)
+            for (const wchar_t* prefix : {L"ShowMsg\t", L"ShowResultFile\t", L"SinkMessage\t", L"ResultFileText\t"})
+                if (forgotten[i].rfind(prefix, 0) == 0) said.push_back(forgotten[i]);
+        return said;
+    }
+};
+
+}  // namespace
+
+// One run a host call of the road, each failing in the step that makes it.
+TEST_F(ClerksYearWithAHostFailure, TheRecordsGeneration) {
+    WalkFailingAt(&ClerksYear::FillAndGenerate, L"GenerateAnnualData");
+}
+TEST_F(ClerksYearWithAHostFailure, TheDeclarationsMaking) {
+    WalkFailingAt(&ClerksYear::DeclareAndFetchFeedback, L"GenerateDeclareData");
+}
+TEST_F(ClerksYearWithAHostFailure, TheSend) { WalkFailingAt(&ClerksYear::DeclareAndFetchFeedback, L"SendDeclaration"); }
+TEST_F(ClerksYearWithAHostFailure, ThePayment) { WalkFailingAt(&ClerksYear::PayTheBatch, L"PayTax"); }
+TEST_F(ClerksYearWithAHostFailure, TheHistorysQuery) {
+    WalkFailingAt(&ClerksYear::SeeThePayment, L"QueryPaymentHistory");
+}
+TEST_F(ClerksYearWithAHostFailure, TheHistorysExport) { WalkFailingAt(&ClerksYear::SeeThePayment, L"ExportToExcel"); }
+TEST_F(ClerksYearWithAHostFailure, TheCorrection) {
+    WalkFailingAt(&ClerksYear::StartACorrection, L"StartCorrection");
+}
