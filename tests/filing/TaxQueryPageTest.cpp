@@ -7,6 +7,7 @@
 
 #include "frame/DateText.h"
 #include "platform/GdiHandles.h"
+#include "support/CutTexts.h"
 #include "support/SaveDialogHand.h"
 
 namespace {
@@ -62,19 +63,12 @@ TEST_F(TaxQueryPage, ReportNamesAndAmountsShowWholeInTheirColumns) {
     Query(page, kEveryPayment);
     VirtualTree& tree = *page.Grid().Frame().vstMain;
     VirtualTree& footer = *page.Grid().Frame().vstFooter;
-    // Measured apart from the grid: the cells' font, 9 point "微软雅黑".
-    const OwnedFont cellFont(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                                         L"微软雅黑"));
-    const WindowDc dc(tree.Handle());
-    const SelectionScope font(dc.Handle(), cellFont.Get());
     Texts cut;
     for (const Texts& row : ReadGrid(page.Grid()).rows)
         for (int column : {1, 2, 3}) {
+            // The cells' font, 9 point.
             const std::wstring& text = row[static_cast<std::size_t>(column)];
-            SIZE extent{};
-            GetTextExtentPoint32W(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &extent);
-            if (extent.cx + 2 * tree.textMargin > tree.Header().Column(column)->width) cut.push_back(text);
+            if (!ShowsWhole(tree, column, text, 12)) cut.push_back(text);
             EXPECT_EQ(footer.Header().Column(column)->width, tree.Header().Column(column)->width) << column;
         }
     EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
