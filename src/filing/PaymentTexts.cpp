@@ -6,7 +6,6 @@
 #include "frame/ServiceAccess.h"
 #include "grid/OperationResult.h"
 #include "platform/AnsiText.h"
-#include "platform/xp/XPTillerDateEdit.h"
 #include "ui/SpreadsheetPath.h"
 
 std::wstring PaymentMoneyText(CY amount) {
@@ -16,8 +15,6 @@ std::wstring PaymentMoneyText(CY amount) {
     CheckHost(answer, L"FormatMoney");
     return result;
 }
-
-std::wstring PaymentDayText(DATE day) { return day == 0 ? std::wstring() : FormatDateText(day, L"yyyy-MM-dd"); }
 
 std::wstring BatchMonthText(ITaxPayG3PCItem& batch) {
     return PeriodDisplayText(ReadText(batch, &ITaxPayG3PCItem::GetIncomeMonth));

@@ -19,8 +19,6 @@
 
 // Two decimals, no separators; raises when the base functions can't be had.
 std::wstring PaymentMoneyText(CY amount);
-// "yyyy-MM-dd"; empty for no date.
-std::wstring PaymentDayText(DATE day);
 // The batch's income month "yyyymm" as "yyyy年MM月".
 std::wstring BatchMonthText(ITaxPayG3PCItem& batch);
 std::wstring BatchStateText(ITaxPayG3PCItem& batch);

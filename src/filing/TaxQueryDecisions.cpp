@@ -96,7 +96,7 @@ std::wstring TaxQueryDecisions::CellText(IUnknown* row, const std::wstring& key)
     if (key == kReportKey) return reports_.NameOf(b);
     if (key == kToPayKey) return PaymentMoneyText(b.GetAmountToPay());
     if (key == kPaidKey) return PaymentMoneyText(b.GetAmountPaid());
-    if (key == kDateKey) return PaymentDayText(b.GetPaymentDate());
+    if (key == kDateKey) return DayText(b.GetPaymentDate());
     if (key == kStateKey) return BatchStateText(b);
     return {};
 }

@@ -23,7 +23,7 @@ TaxQueryDetailHeader TaxQueryDetailDecisions::LoadHeader() {
     reports.Read();
     header_.month = BatchMonthText(batch);
     header_.report = reports.NameOf(batch);
-    header_.date = PaymentDayText(batch.GetPaymentDate());
+    header_.date = DayText(batch.GetPaymentDate());
     header_.state = BatchStateText(batch);
     header_.paid = PaymentMoneyText(batch.GetAmountPaid());
     return header_;
@@ -43,11 +43,11 @@ std::wstring TaxQueryDetailDecisions::CellText(IUnknown* row, const std::wstring
     ITaxPayG3ZSPMItem& i = *item.Get();
     if (key == kItemKey) return ReadText(i, &ITaxPayG3ZSPMItem::GetItemName);
     if (key == kRateKey) return PaymentMoneyText(i.GetRate()) + L"%";
-    if (key == kPeriodStartKey) return PaymentDayText(i.GetPeriodStart());
-    if (key == kPeriodEndKey) return PaymentDayText(i.GetPeriodEnd());
+    if (key == kPeriodStartKey) return DayText(i.GetPeriodStart());
+    if (key == kPeriodEndKey) return DayText(i.GetPeriodEnd());
     if (key == kToPayKey) return PaymentMoneyText(i.GetAmountToPay());
     if (key == kPaidKey) return PaymentMoneyText(i.GetAmountPaid());
-    if (key == kDeadlineKey) return PaymentDayText(i.GetDeadline());
+    if (key == kDeadlineKey) return DayText(i.GetDeadline());
     return {};
 }
 
