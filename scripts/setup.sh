@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests and the demo need, when it is missing:
 # the MinGW-w64 i686 cross compiler, Wine with its 32-bit part, Xvfb, a CJK
-# font, GoogleTest's sources and CMake. Debian packages only.
+# font, GoogleTest's sources, CMake and a debugger. Debian packages only.
 set -euo pipefail
 
 need=()
@@ -15,6 +15,8 @@ command -v convert >/dev/null && convert -version 2>/dev/null | grep -q ImageMag
 [ -f /usr/share/fonts/truetype/wqy/wqy-microhei.ttc ] || need+=(fonts-wqy-microhei)
 dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine wine32:i386)
 command -v wine >/dev/null || need+=(wine)
+# The shipped module's test opens it in a debugger.
+command -v gdb >/dev/null || need+=(gdb)
 
 [ ${#need[@]} -eq 0 ] && exit 0
 sudo=""
