@@ -36,14 +36,6 @@ CY RowDeduction(IKESTRALOTaxDetailItem& row, bool health) {
     return health ? HealthInsurance::RowAmountOf(*deductions.Get()) : PensionInsurance::RowAmountOf(*deductions.Get());
 }
 
-std::wstring MoneyText(IBaseFuncs* baseFuncs, CY amount) {
-    if (baseFuncs) {
-        BstrOut text;
-        if (SUCCEEDED(baseFuncs->FormatMoney(amount, 2, text.Put()))) return text.Text();
-    }
-    return CurrencyText(amount, 2);
-}
-
 template <class Kind>
 InsuranceWork<Kind>::InsuranceWork(ComPtr<IKESTRALOTaxSummaryItem> record, ComPtr<IKESTRALOTaxDetailItem> row,
                                    ComPtr<Manager> manager)

@@ -82,10 +82,6 @@ PersonHeader PersonHeaderOf(INsrItem* person, ICodeList* certTypes);
 // the sub-record.
 CY RowDeduction(IKESTRALOTaxDetailItem& row, bool health);
 
-// Money with two decimals, as the host's base functions write it (ours when
-// they are not there).
-std::wstring MoneyText(IBaseFuncs* baseFuncs, CY amount);
-
 template <class Kind>
 class InsuranceWork {
 public:

@@ -1,6 +1,7 @@
 #include "entry/SYYLBXMXDecisions.h"
 
 #include "entry/HostCalls.h"
+#include "grid/SheetTexts.h"
 #include "platform/BstrText.h"
 #include "platform/ModuleError.h"
 

@@ -5,6 +5,7 @@
 #include "contracts/ComPtr.h"
 #include "frame/DateText.h"
 #include "frame/ServiceAccess.h"
+#include "grid/SheetTexts.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ std::wstring DayText(DATE date) {
     return text;
 }
 
-std::wstring MoneyText(CY amount) {
-    BSTR text = nullptr;
-    BaseFuncs()->FormatMoney(amount, 2, &text);
-    return TakeBstr(text);
-}
+std::wstring MoneyText(CY amount) { return MoneyText(BaseFuncs().Get(), amount); }
 
 std::pair<std::wstring, std::wstring> DeclarePeriodTexts(IKESTRALODeclareInfo& info) {
     DATE first = 0;

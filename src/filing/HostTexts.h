@@ -29,7 +29,8 @@ std::wstring ReadText(I& object, HRESULT (__stdcall I::*getter)(BSTR*)) {
 // that is no period. Raises when the base functions can't be had.
 std::wstring PeriodDisplayText(const std::wstring& period);
 
-// The amount with 2 decimals, by the host's money formatter.
+// The amount with 2 decimals, by the host's money formatter (see the grid's
+// MoneyText for when it fails).
 std::wstring MoneyText(CY amount);
 
 // A day as "yyyy-MM-dd"; empty for no date (0).

@@ -8,14 +8,6 @@
 #include "platform/AnsiText.h"
 #include "ui/SpreadsheetPath.h"
 
-std::wstring PaymentMoneyText(CY amount) {
-    BSTR text = nullptr;
-    const HRESULT answer = BaseFuncs()->FormatMoney(amount, 2, &text);
-    std::wstring result = TakenText(text);
-    CheckHost(answer, L"FormatMoney");
-    return result;
-}
-
 std::wstring BatchMonthText(ITaxPayG3PCItem& batch) {
     return PeriodDisplayText(ReadText(batch, &ITaxPayG3PCItem::GetIncomeMonth));
 }

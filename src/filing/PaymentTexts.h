@@ -1,10 +1,9 @@
 #pragma once
 // What the payment screens show of the host's payment batches and their
-// collection items, and how they export a list of them: money with two
-// decimals by the host's base functions, days as "yyyy-MM-dd", a batch's
-// report by its key among the declaration manager's reports, its payment
-// state in the batch's own words, an income month picked from a combo's text,
-// and a field read by name as a currency text.
+// collection items, and how they export a list of them: a batch's report by
+// its key among the declaration manager's reports, its payment state in the
+// batch's own words, an income month picked from a combo's text, and a field
+// read by name as a currency text.
 #include <windows.h>
 #include <oleauto.h>
 
@@ -17,8 +16,6 @@
 #include "grid/GridFormat.h"
 #include "grid/VariantHolder.h"
 
-// Two decimals, no separators; raises when the base functions can't be had.
-std::wstring PaymentMoneyText(CY amount);
 // The batch's income month "yyyymm" as "yyyy年MM月".
 std::wstring BatchMonthText(ITaxPayG3PCItem& batch);
 std::wstring BatchStateText(ITaxPayG3PCItem& batch);

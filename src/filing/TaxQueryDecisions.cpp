@@ -94,8 +94,8 @@ std::wstring TaxQueryDecisions::CellText(IUnknown* row, const std::wstring& key)
     ITaxPayG3PCItem& b = *batch.Get();
     if (key == kMonthKey) return BatchMonthText(b);
     if (key == kReportKey) return reports_.NameOf(b);
-    if (key == kToPayKey) return PaymentMoneyText(b.GetAmountToPay());
-    if (key == kPaidKey) return PaymentMoneyText(b.GetAmountPaid());
+    if (key == kToPayKey) return MoneyText(b.GetAmountToPay());
+    if (key == kPaidKey) return MoneyText(b.GetAmountPaid());
     if (key == kDateKey) return DayText(b.GetPaymentDate());
     if (key == kStateKey) return BatchStateText(b);
     return {};

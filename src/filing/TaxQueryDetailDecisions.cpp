@@ -25,7 +25,7 @@ TaxQueryDetailHeader TaxQueryDetailDecisions::LoadHeader() {
     header_.report = reports.NameOf(batch);
     header_.date = DayText(batch.GetPaymentDate());
     header_.state = BatchStateText(batch);
-    header_.paid = PaymentMoneyText(batch.GetAmountPaid());
+    header_.paid = MoneyText(batch.GetAmountPaid());
     return header_;
 }
 
@@ -42,11 +42,11 @@ std::wstring TaxQueryDetailDecisions::CellText(IUnknown* row, const std::wstring
     if (!item) return {};
     ITaxPayG3ZSPMItem& i = *item.Get();
     if (key == kItemKey) return ReadText(i, &ITaxPayG3ZSPMItem::GetItemName);
-    if (key == kRateKey) return PaymentMoneyText(i.GetRate()) + L"%";
+    if (key == kRateKey) return MoneyText(i.GetRate()) + L"%";
     if (key == kPeriodStartKey) return DayText(i.GetPeriodStart());
     if (key == kPeriodEndKey) return DayText(i.GetPeriodEnd());
-    if (key == kToPayKey) return PaymentMoneyText(i.GetAmountToPay());
-    if (key == kPaidKey) return PaymentMoneyText(i.GetAmountPaid());
+    if (key == kToPayKey) return MoneyText(i.GetAmountToPay());
+    if (key == kPaidKey) return MoneyText(i.GetAmountPaid());
     if (key == kDeadlineKey) return DayText(i.GetDeadline());
     return {};
 }

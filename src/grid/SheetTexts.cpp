@@ -3,8 +3,10 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "contracts/HostServices.h"
 #include "frame/Logging.h"
 #include "grid/GridFormat.h"
+#include "platform/BstrText.h"
 #include "platform/ModuleError.h"
 
 namespace {
@@ -114,6 +116,14 @@ std::wstring CurrencyText(CY value, int decimals) {
         text += L"." + std::wstring(static_cast<std::size_t>(decimals) - fraction.size(), L'0') + fraction;
     }
     return negative && rounded != 0 ? L"-" + text : text;
+}
+
+std::wstring MoneyText(IBaseFuncs* baseFuncs, CY amount) {
+    if (baseFuncs) {
+        BstrOut text;
+        if (SUCCEEDED(baseFuncs->FormatMoney(amount, 2, text.Put()))) return text.Text();
+    }
+    return CurrencyText(amount, 2);
 }
 
 std::wstring FloatText(double value) { return FormatFloat(L"", value, NumberSeparators{}); }

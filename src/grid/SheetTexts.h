@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+struct IBaseFuncs;
+
 // Characters 5 and 6 of a six-character income month ("yyyymm"); "01" for
 // any other text.
 std::wstring GetSDYFMonth(const std::wstring& incomeMonth);
@@ -32,6 +34,10 @@ bool ParseCurrencyText(const std::wstring& text, CY& value);
 // Fixed point with `decimals` decimals (0 to 4), rounded half away from
 // zero, no separators: "30.0", "1234.50".
 std::wstring CurrencyText(CY value, int decimals);
+// Money with two decimals as the host's base functions write it; our own
+// fixed point when there are none or they fail, so an amount the clerk must
+// read never shows empty.
+std::wstring MoneyText(IBaseFuncs* baseFuncs, CY amount);
 // The shortest general form of a floating point number (15 digits at most).
 std::wstring FloatText(double value);
 

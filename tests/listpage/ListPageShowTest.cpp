@@ -167,8 +167,9 @@ TEST_F(ListPageShow, ARecordWithoutAPersonIsListedWithEmptyPersonColumns) {
     for (LONG i = 0; i < stored->GetCount(); ++i) {
         const ComPtr<IKESTRALOTaxSummaryItem> record = ItemAs<IKESTRALOTaxSummaryItem>(*stored.Get(), i);
         const ComPtr<INsrItem> person = PersonOf(*record.Get());
-        if (HostTextOf(*person.Get(), &INsrItem::GetNsrKey, L"GetNsrKey") == L"P001")
+        if (HostTextOf(*person.Get(), &INsrItem::GetNsrKey, L"GetNsrKey") == L"P001") {
             ASSERT_EQ(record->SetNsrItem(nullptr), S_OK);
+        }
     }
     services.ClearRecords();
     services.QueueAnswer(0);
