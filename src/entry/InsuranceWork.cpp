@@ -140,14 +140,19 @@ void InsuranceWork<Kind>::ClearDetails() {
 }
 
 template <class Kind>
-void InsuranceWork<Kind>::Remove(const std::vector<IUnknown*>& identities) {
+void InsuranceWork<Kind>::Remove(const std::vector<IUnknown*>& details) {
+    // An object is the same one when its IUnknown answers are: the pointers
+    // given may be of any of its interfaces.
+    std::vector<ComPtr<IUnknown>> identities;
+    for (IUnknown* detail : details) identities.push_back(IdentityOf(detail));
     const ComPtr<List> list = DetailList();
     // From the end, so that the positions still to look at stay where they are.
     for (LONG i = list->GetCount() - 1; i >= 0; --i) {
         ComPtr<IBusinessObject> item;
         CheckHost(list->GetItem(i, item.Put()), L"GetItem");
-        if (std::find(identities.begin(), identities.end(), IdentityOf(item.Get()).Get()) != identities.end())
-            CheckHost(list->DeleteItem(i), L"DeleteItem");
+        const ComPtr<IUnknown> identity = IdentityOf(item.Get());
+        const auto same = [&](const ComPtr<IUnknown>& given) { return given && given.Get() == identity.Get(); };
+        if (std::any_of(identities.begin(), identities.end(), same)) CheckHost(list->DeleteItem(i), L"DeleteItem");
     }
 }
 

@@ -121,8 +121,9 @@ public:
     void Append(Detail* detail);
     // Empties the working summary's list.
     void ClearDetails();
-    // Removes the details that are these objects (by identity); others stay.
-    void Remove(const std::vector<IUnknown*>& identities);
+    // Removes the details that are these objects, given by any of their
+    // interfaces (compared by identity); others stay.
+    void Remove(const std::vector<IUnknown*>& details);
 
     // The host's validation of the working summary, after `prepare` has set
     // what it compares with.

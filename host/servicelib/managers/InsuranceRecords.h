@@ -3,6 +3,8 @@
 // lists, and the summaries of one month that hold them. A summary owns its
 // list; Assign copies the details, so a dialog's working summary is
 // independent of the row's.
+#include <oaidl.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,9 +29,16 @@ inline constexpr FieldInfo kInsuranceSummaryFields[] = {
 
 // The typed getters and setters of a detail's interface over its fields; a
 // test makes each fail by "<Interface>.<Method>". Both kinds share these.
+// Like many a host's objects, a detail also answers ISupportErrorInfo, and
+// that interface comes first: its identity (what IUnknown answers) is not
+// its detail interface's pointer, so only a caller that compares identities,
+// as COM asks, finds the detail it handed out.
 template <class I>
-class InsuranceDetailOf : public BusinessObject<I, IBusinessObject> {
+class InsuranceDetailOf : public BusinessObjectOf<Interfaces<ISupportErrorInfo, I>, Interfaces<IBusinessObject>> {
+    using Base = BusinessObjectOf<Interfaces<ISupportErrorInfo, I>, Interfaces<IBusinessObject>>;
+
 public:
+    HRESULT __stdcall InterfaceSupportsErrorInfo(REFIID) override { return S_FALSE; }
     HRESULT __stdcall SetNsrKey(const wchar_t* key) override { return PutField(L"SetNsrKey", L"NSRKEY", key); }
     HRESULT __stdcall SetIncomeMonth(const wchar_t* month) override {
         return PutField(L"SetIncomeMonth", L"SDYF", month);
@@ -46,7 +55,7 @@ public:
 protected:
     template <unsigned N>
     InsuranceDetailOf(const FieldInfo (&table)[N], const wchar_t* interfaceName)
-        : BusinessObject<I, IBusinessObject>(table), interfaceName_(interfaceName) {}
+        : Base(table), interfaceName_(interfaceName) {}
 
     HRESULT PutField(const wchar_t* method, const wchar_t* key, const wchar_t* text) {
         if (MadeToFail(interfaceName_, method)) return E_FAIL;
