@@ -135,7 +135,9 @@ LONG GetOwnSubAppValue() {
 
 HWND FindMainFrame() {
     if (HWND frame = GetMainFrameHandle()) return frame;
-    return FindWindowA(kMainFrameClass, nullptr);
+    // Another host on the desktop has a frame of the same class: a page's
+    // notices sent there would leave our host holding a page that is gone.
+    return FindOwnMainFrame();
 }
 
 void SendMainFrameMessage(UINT message) { SendMainFrameMessage(message, 0, 0); }

@@ -56,7 +56,8 @@ std::wstring GetSubAppDir();
 const HostSubAppInfo* GetOwnSubAppInfo();
 LONG GetOwnSubAppValue();
 
-// The host's main frame window, or nothing.
+// The host's main frame window: the one the host library names, else a
+// window of the main frame's class in this process; or nothing.
 HWND FindMainFrame();
 void SendMainFrameMessage(UINT message);
 // -1 when there is no main frame window.

@@ -205,6 +205,26 @@ TEST(HostBridge, TextsReachTheMainFrameFoundByItsClass) {
     EXPECT_EQ(frame.lastSender, App().Handle());
 }
 
+// The host library names no frame and another host's frame lies above ours:
+// a page's notices must reach our host, which keeps the page, not the other.
+TEST(HostBridge, TextsAndMessagesGoOnlyToAMainFrameOfThisProcess) {
+    StandIn_Reset();
+    {
+        TestMainFrame own;
+        ForeignMainFrame foreign;
+        ASSERT_TRUE(foreign.Started());
+        SetWindowPos(foreign.Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ASSERT_EQ(FindWindowA(kMainFrameClass, nullptr), foreign.Window()) << "the other host's frame is not found first";
+        SendMainFrameText(0x516, "93100|4096");
+        ASSERT_EQ(own.texts.size(), 1u);
+        EXPECT_EQ(own.texts[0].second, "93100|4096");
+    }
+    ForeignMainFrame foreign;
+    ASSERT_TRUE(foreign.Started());
+    EXPECT_EQ(SendMainFrameMessage(WM_NULL, 0, 0), -1) << "a message went to another host's frame";
+    EXPECT_EQ(FindMainFrame(), nullptr);
+}
+
 TEST(HostBridge, RunInMainThreadRunsTheRoutineOnTheFramesThread) {
     StandIn_Reset();
     TestMainFrame frame;
