@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "frame/DateText.h"
 #include "platform/xp/InputMask.h"
 #include "platform/xp/XPTillerDateEdit.h"
 
@@ -34,16 +35,6 @@ std::optional<InputMask::Edit> Apply(const InputMask& mask, const TypingCase& c)
         case Op::Paste: return mask.Paste(c.before, c.start, c.end, c.typed);
     }
     return std::nullopt;
-}
-
-DATE Day(WORD year, WORD month, WORD day) {
-    SYSTEMTIME time{};
-    time.wYear = year;
-    time.wMonth = month;
-    time.wDay = day;
-    DATE value = 0;
-    SystemTimeToVariantTime(&time, &value);
-    return value;
 }
 
 }  // namespace
@@ -137,9 +128,9 @@ TEST(InputMask, AFullTextIsADateAndATextWithABlankIsNone) {
         DATE day;  // 0: no date
     };
     const Case cases[] = {
-        {L"2024-03-15", L"yyyymmdd", Day(2024, 3, 15)},
-        {L"20240315", L"yyyymmdd", Day(2024, 3, 15)},
-        {L"2024-03-15", L"yyyy-mm-dd", Day(2024, 3, 15)},
+        {L"2024-03-15", L"yyyymmdd", DayDate(2024, 3, 15)},
+        {L"20240315", L"yyyymmdd", DayDate(2024, 3, 15)},
+        {L"2024-03-15", L"yyyy-mm-dd", DayDate(2024, 3, 15)},
         {L"2024-03-1_", L"yyyymmdd", 0},
         // One or two digits would do for the format's day; the mask wants both.
         {L"2024-03-1_", L"yyyy-mm-dd", 0},
@@ -149,5 +140,5 @@ TEST(InputMask, AFullTextIsADateAndATextWithABlankIsNone) {
     };
     for (const Case& c : cases) EXPECT_EQ(TextDate(c.text, mask, c.format), c.day) << c.text << " " << c.format;
     // Without a mask the text is read as it stands.
-    EXPECT_EQ(TextDate(L"2024-3-5", InputMask(), L"yyyy-mm-dd"), Day(2024, 3, 5));
+    EXPECT_EQ(TextDate(L"2024-3-5", InputMask(), L"yyyy-mm-dd"), DayDate(2024, 3, 5));
 }
