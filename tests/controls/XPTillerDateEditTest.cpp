@@ -194,6 +194,24 @@ TEST(XPTillerDateEdit, AClerkTypesTheDigitsOfADateIntoTheMasksPlaces) {
     EXPECT_EQ(edit->Date(), 0);
 }
 
+TEST(XPTillerDateEdit, AClickIntoTheEmptyEndOfAMaskedBoxTypesOnWhereTheDateStops) {
+    Stage stage;
+    auto* edit = stage.Add<TXPTillerDateEdit>(10, 10, 120, 25);
+    edit->SetEditMask(L"!0000-00-00;0;_");
+    stage.Show();
+    ASSERT_TRUE(GiveFocus(edit));
+    ClickOn(*edit, 90, 12);
+    EXPECT_EQ(edit->SelStart(), 0);
+    Type(*edit, L"2024");
+    ClickOn(*edit, 90, 12);
+    EXPECT_EQ(edit->SelStart(), 5);
+    Type(*edit, L"0315");
+    EXPECT_EQ(edit->Text(), L"2024-03-15");
+    // In a full box the click stays where it fell.
+    ClickOn(*edit, 90, 12);
+    EXPECT_EQ(edit->SelStart(), 10);
+}
+
 TEST(XPTillerDateEdit, ABoxWithoutAMaskOrOnlyForReadingTypesAsBefore) {
     Stage stage;
     auto* free = stage.Add<TXPTillerDateEdit>(10, 10, 120, 25);

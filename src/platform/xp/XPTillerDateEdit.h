@@ -2,7 +2,7 @@
 // The imported date edit as the module's screens place it: the flat edit box
 // holding a date as text, with a drop button at its right end that opens a
 // month calendar under the box. A day picked in the calendar becomes the text
-// in DateFormat; a text typed stays as typed.
+// in DateFormat; without an edit mask a text typed stays as typed.
 //
 // Date() reads the text through DateFormat (0 when it is empty or no date);
 // SetDate writes it (0 empties it).
@@ -12,8 +12,9 @@
 // the focus, a digit fills the place at the caret and the caret skips the
 // literals, other characters are refused without a sound (as the number
 // boxes refuse theirs), Backspace, Delete and a cut blank the places they
-// touch, and a paste gives its digits to the places from the caret. Left
-// empty, the box shows nothing again. A text set by code takes the mask's
+// touch, and a paste gives its digits to the places from the caret. A click
+// past the first blank place puts the caret there. Left empty, the box shows
+// nothing again. A text set by code takes the mask's
 // form too: SetDate and a picked day write "2024-02-10" for the format
 // "yyyymmdd", and Date() reads the text with or without the literals, and no
 // date while a place is blank. Without a mask the box types freely. The
