@@ -189,8 +189,11 @@ TEST(XPTillerDateEdit, AClerkTypesTheDigitsOfADateIntoTheMasksPlaces) {
     edit->SelectAll();
     SendMessageW(edit->Handle(), WM_CHAR, VK_BACK, 0);
     EXPECT_EQ(edit->Text(), L"____-__-__");
+    std::wstring atExit = L"no exit";
+    edit->OnExit = [&](Control*) { atExit = edit->Text(); };
     ASSERT_TRUE(GiveFocus(other));
     EXPECT_EQ(edit->Text(), L"");
+    EXPECT_EQ(atExit, L"") << "the exit's handlers read the empty box";
     EXPECT_EQ(edit->Date(), 0);
 }
 

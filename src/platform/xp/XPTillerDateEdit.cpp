@@ -304,7 +304,6 @@ LRESULT TXPTillerDateEdit::WmMouse(const MouseMessage& m) {
     return result;
 }
 
-
 // ---- the mask's typing ----------------------------------------------------------------------
 
 void TXPTillerDateEdit::KeyDown(WORD& key, ShiftState shift) {
@@ -406,13 +405,13 @@ LRESULT TXPTillerDateEdit::WmSetFocus(const FocusMessage& m) {
 }
 
 LRESULT TXPTillerDateEdit::WmKillFocus(const FocusMessage& m) {
-    const LRESULT result = TXPTilerEditEx::WmKillFocus(m);
-    if (mask_.Active() && hwnd_ && !Text().empty() && mask_.IsBlank(Text())) {
+    // Before the exit, so that its handlers read the empty box.
+    if (mask_.Active() && !Text().empty() && mask_.IsBlank(Text())) {
         swappingBlanks_ = true;
         SetWindowTextW(hwnd_, L"");
         swappingBlanks_ = false;
     }
-    return result;
+    return TXPTilerEditEx::WmKillFocus(m);
 }
 
 void TXPTillerDateEdit::FillCreateParams(CreateParams& params) {
