@@ -2,6 +2,7 @@
 
 #include "controls/ControlMsgHint.h"
 #include "controls/VELStateColors.h"
+#include "platform/Clipboard.h"
 #include "platform/Form.h"
 #include "platform/Guarded.h"
 #include "platform/ModuleError.h"
@@ -16,19 +17,6 @@ constexpr Color kColdText = 0x999999;
 // window procedure would; the box then keeps its last Value.
 void ReportNotANumber(const std::wstring& text) {
     Guarded(L"TVELEdit", [&] { throw ModuleError(L"\"" + text + L"\" 不是有效的数值"); });
-}
-
-std::wstring ClipboardText(HWND owner) {
-    std::wstring text;
-    if (!OpenClipboard(owner)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
 }
 
 }  // namespace

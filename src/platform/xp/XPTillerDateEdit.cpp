@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <vector>
 
+#include "platform/Clipboard.h"
 #include "platform/ModuleWindow.h"
 #include "platform/SystemControl.h"
 
@@ -91,70 +92,15 @@ bool ParseDateText(const std::wstring& text, const std::wstring& format, DATE& d
     day = value;
     return true;
 }
-
-namespace {
-
-// The characters of a mask's first section that stand for typed ones; every
-// other character is a literal ("\\" makes the next one a literal too).
-bool IsMaskPlace(wchar_t c) { return std::wcschr(L"LlAaCc09#", c) != nullptr; }
-
-struct MaskShape {
-    std::wstring pattern;  // the first section without its leading "!"
-    bool literalsSaved = true;
-};
-
-MaskShape ShapeOf(const std::wstring& mask) {
-    MaskShape shape;
-    const std::size_t first = mask.find(L';');
-    shape.pattern = mask.substr(0, first);
-    if (!shape.pattern.empty() && shape.pattern[0] == L'!') shape.pattern.erase(0, 1);
-    if (first != std::wstring::npos) shape.literalsSaved = mask.compare(first + 1, 1, L"0") != 0;
-    return shape;
-}
-
-// Each place of the pattern: its literal, or 0 for a typed character.
-std::vector<wchar_t> Places(const std::wstring& pattern) {
-    std::vector<wchar_t> places;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == L'\\' && i + 1 < pattern.size())
-            places.push_back(pattern[++i]);
-        else if (pattern[i] == L'<' || pattern[i] == L'>')
-            continue;
-        else
-            places.push_back(IsMaskPlace(pattern[i]) ? 0 : pattern[i]);
-    }
-    return places;
-}
-
-}  // namespace
-
-std::wstring MaskedText(const std::wstring& text, const std::wstring& mask) {
-    const MaskShape shape = ShapeOf(mask);
-    if (shape.literalsSaved || text.empty()) return text;
-    std::wstring shown;
-    std::size_t next = 0;
-    for (wchar_t literal : Places(shape.pattern)) {
-        if (next >= text.size()) break;
-        if (!literal) {
-            shown += text[next++];
-            continue;
-        }
-        // A text that has the literal in its place already (a date format
-        // with the same separators as the mask) keeps it once.
-        shown += literal;
-        if (text[next] == literal) ++next;
-    }
-    return shown + text.substr(next);
-}
-
-std::wstring UnmaskedText(const std::wstring& shown, const std::wstring& mask) {
-    const MaskShape shape = ShapeOf(mask);
-    if (shape.literalsSaved) return shown;
-    const std::vector<wchar_t> places = Places(shape.pattern);
-    std::wstring text;
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        if (i >= places.size() || !places[i] || shown[i] != places[i]) text += shown[i];
-    return text;
+DATE TextDate(const std::wstring& text, const InputMask& mask, const std::wstring& format) {
+    DATE day = 0;
+    if (!mask.Active()) return ParseDateText(text, format, day) ? day : 0;
+    const std::wstring shown = mask.Shown(text);
+    if (shown.empty() || !mask.IsComplete(shown)) return 0;
+    // The text as shown first: a format with the mask's literals in it reads
+    // it whole.
+    if (ParseDateText(shown, format, day)) return day;
+    return ParseDateText(mask.Value(shown), format, day) ? day : 0;
 }
 
 // ---- the calendar under the box ------------------------------------------------------------
@@ -278,15 +224,23 @@ void TXPTillerDateEdit::BeforeDestruction() {
     TXPTilerEditEx::BeforeDestruction();
 }
 
-DATE TXPTillerDateEdit::Date() const {
-    // The text as shown first: a format with the mask's literals in it reads
-    // it whole.
-    DATE day = 0;
-    if (ParseDateText(Text(), dateFormat_, day)) return day;
-    return ParseDateText(UnmaskedText(Text(), editMask_), dateFormat_, day) ? day : 0;
+DATE TXPTillerDateEdit::Date() const { return TextDate(Text(), mask_, dateFormat_); }
+
+void TXPTillerDateEdit::SetDate(DATE day) { SetText(WindowTextFor(FormatDateText(day, dateFormat_))); }
+
+void TXPTillerDateEdit::SetEditMask(const std::wstring& mask) {
+    editMask_ = mask;
+    mask_ = InputMask(mask);
+    // The text already there takes the new mask's form.
+    if (HandleAllocated()) SetText(Text());
 }
 
-void TXPTillerDateEdit::SetDate(DATE day) { SetText(MaskedText(FormatDateText(day, dateFormat_), editMask_)); }
+std::wstring TXPTillerDateEdit::WindowTextFor(const std::wstring& text) const {
+    if (!mask_.Active()) return text;
+    const std::wstring shown = mask_.Shown(text);
+    if (shown.empty() && HandleAllocated() && Focused() && !ReadOnly()) return mask_.BlankText();
+    return shown;
+}
 
 bool TXPTillerDateEdit::DroppedDown() const { return popup_ && popup_->HandleAllocated() && popup_->Visible(); }
 
@@ -341,13 +295,143 @@ LRESULT TXPTillerDateEdit::WmMouse(const MouseMessage& m) {
         DroppedDown() ? CloseUp() : DropDown();
         return 0;
     }
-    return TXPTilerEditEx::WmMouse(m);
+    const LRESULT result = TXPTilerEditEx::WmMouse(m);
+    if (m.Action() == MouseAction::Release && m.Button() == MouseButton::Left && Masking() && hwnd_ &&
+        SelLength() == 0) {
+        const int caret = mask_.ClickedCaret(Text(), SelStart());
+        if (caret != SelStart()) SetSelStart(caret);
+    }
+    return result;
 }
+
+// ---- the mask's typing ----------------------------------------------------------------------
 
 void TXPTillerDateEdit::KeyDown(WORD& key, ShiftState shift) {
     TXPTilerEditEx::KeyDown(key, shift);
     if (key == VK_F4 || (key == VK_DOWN && shift.alt)) {
         key = 0;
         DropDown();
+        return;
     }
+    if (!Masking() || shift.alt) return;
+    // The class's own Delete (Ctrl+Delete too), Shift+Delete (cut) and
+    // Shift+Insert (paste) would shift the text along the literals.
+    if (key == VK_DELETE && shift.shift && !shift.ctrl) {
+        CutToClipboard();
+        key = 0;
+    } else if (key == VK_DELETE) {
+        Apply(mask_.Delete(Text(), SelStart(), SelStart() + SelLength()));
+        key = 0;
+    } else if (key == VK_INSERT && shift.shift && !shift.ctrl) {
+        PasteDigits();
+        key = 0;
+    }
+}
+
+void TXPTillerDateEdit::KeyPress(wchar_t& key) {
+    TXPTilerEditEx::KeyPress(key);
+    if (key == 0 || !Masking()) return;
+    constexpr wchar_t kCtrlV = 0x16, kCtrlX = 0x18;
+    const int start = SelStart(), end = start + SelLength();
+    if (key == VK_BACK) {
+        Apply(mask_.Backspace(Text(), start, end));
+    } else if (key == kCtrlV) {
+        PasteDigits();
+    } else if (key == kCtrlX) {
+        CutToClipboard();
+    } else if (key < L' ') {
+        // Enter, Tab, Esc and the other shortcuts are the class's.
+        return;
+    } else {
+        Apply(mask_.Type(Text(), start, end, key));
+    }
+    key = 0;
+}
+
+void TXPTillerDateEdit::Apply(const InputMask::Edit& edit) {
+    SetText(WindowTextFor(edit.text));
+    SetSelStart(edit.caret);
+}
+
+void TXPTillerDateEdit::Apply(const std::optional<InputMask::Edit>& edit) {
+    if (edit) Apply(*edit);
+}
+
+void TXPTillerDateEdit::PasteDigits() {
+    const int start = SelStart();
+    Apply(mask_.Paste(Text(), start, start + SelLength(), ClipboardText(hwnd_)));
+}
+
+void TXPTillerDateEdit::CutToClipboard() {
+    const int start = SelStart(), end = start + SelLength();
+    if (start == end) return;
+    DefaultHandler(WM_COPY, 0, 0);
+    Apply(mask_.Backspace(Text(), start, end));
+}
+
+LRESULT TXPTillerDateEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (mask_.Active()) {
+        switch (message) {
+            case WM_SETTEXT: {
+                const std::wstring text = WindowTextFor(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
+                if (text == Text()) return TRUE;
+                return DefaultHandler(message, wParam, reinterpret_cast<LPARAM>(text.c_str()));
+            }
+            // The context menu's commands.
+            case WM_PASTE:
+                if (Masking()) PasteDigits();
+                return 0;
+            case WM_CUT:
+                if (Masking()) CutToClipboard();
+                return 0;
+            case WM_CLEAR:
+                if (Masking()) Apply(mask_.Delete(Text(), SelStart(), SelStart() + SelLength()));
+                return 0;
+            default: break;
+        }
+    }
+    return TXPTilerEditEx::WndProc(message, wParam, lParam);
+}
+
+LRESULT TXPTillerDateEdit::WmSetFocus(const FocusMessage& m) {
+    // The blanks come before the entry selects the whole text, so that the
+    // first digit typed starts the date.
+    if (Masking() && Text().empty()) {
+        swappingBlanks_ = true;
+        SetWindowTextW(hwnd_, mask_.BlankText().c_str());
+        swappingBlanks_ = false;
+    }
+    return TXPTilerEditEx::WmSetFocus(m);
+}
+
+LRESULT TXPTillerDateEdit::WmKillFocus(const FocusMessage& m) {
+    // Before the exit, so that its handlers read the empty box.
+    if (mask_.Active() && !Text().empty() && mask_.IsBlank(Text())) {
+        swappingBlanks_ = true;
+        SetWindowTextW(hwnd_, L"");
+        swappingBlanks_ = false;
+    }
+    return TXPTilerEditEx::WmKillFocus(m);
+}
+
+void TXPTillerDateEdit::FillCreateParams(CreateParams& params) {
+    TXPTilerEditEx::FillCreateParams(params);
+    params.caption = WindowTextFor(params.caption);
+}
+
+void TXPTillerDateEdit::WindowTextChanged() {
+    // A text that came past the typing (an input method's result, an undo)
+    // is put back into the mask's form before anyone reads it.
+    const std::wstring text = Text();
+    if (mask_.Active() && !mask_.Fits(text)) {
+        const int caret = SelStart();
+        SetText(WindowTextFor(text));
+        SetSelStart(caret);
+        return;
+    }
+    TXPTilerEditEx::WindowTextChanged();
+}
+
+void TXPTillerDateEdit::Change() {
+    if (!swappingBlanks_) TXPTilerEditEx::Change();
 }
