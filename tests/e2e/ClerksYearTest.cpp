@@ -76,6 +76,14 @@ protected:
         return written.empty() ? -1 : std::stoi(written[0].substr(written[0].rfind(L'\t') + 1));
     }
     bool NoErrorTraced() const { return WithPrefix(services->Trace(), L"TraceErrorW").empty(); }
+    // The whole road; a step that could not finish leaves nothing for the
+    // next one to stand on.
+    void Walk() {
+        for (const Step step : kRoad) {
+            (this->*step)();
+            if (HasFatalFailure()) return;
+        }
+    }
     // A field of the list's export: of the row numbered `number`, under the
     // caption `caption`.
     std::wstring ListedField(const std::wstring& number, const std::wstring& caption) const {
@@ -516,13 +524,7 @@ void ClerksYear::CloseEveryPageAndUnload() {
 
 }  // namespace
 
-TEST_F(ClerksYear, WalksOneEmployersYearThroughTheExportsAndWindows) {
-    // A step that could not finish leaves nothing for the next one to stand on.
-    for (const Step step : kRoad) {
-        (this->*step)();
-        if (HasFatalFailure()) return;
-    }
-}
+TEST_F(ClerksYear, WalksOneEmployersYearThroughTheExportsAndWindows) { Walk(); }
 
 namespace {
 
@@ -628,11 +630,24 @@ protected:
     // What the module said to the clerk since `from` of the kept records.
     Texts SaidSince(std::size_t from) {
         Forget();
+        return Said(Texts(forgotten.begin() + static_cast<std::ptrdiff_t>(from), forgotten.end()));
+    }
+    static Texts Said(const Texts& records) {
         Texts said;
-        for (std::size_t i = from; i < forgotten.size(); ++i)
+        for (const std::wstring& record : records)
             for (const wchar_t* prefix : {L"ShowMsg\t", L"ShowResultFile\t", L"SinkMessage\t", L"ResultFileText\t"})
-                if (forgotten[i].rfind(prefix, 0) == 0) said.push_back(forgotten[i]);
+                if (record.rfind(prefix, 0) == 0) said.push_back(record);
         return said;
+    }
+    // The clerk was told, in what the host recorded since the step began,
+    // that the host's `operation` failed, and the host lives on.
+    void ExpectTold(const wchar_t* operation) {
+        const std::wstring told = std::wstring(operation) + L"失败（测试设定）";
+        std::wstring all;
+        for (const std::wstring& text : Said(services->Calls())) all += text + L"\n";
+        EXPECT_NE(all.find(told), std::wstring::npos)
+            << "the clerk was not told that " << operation << " failed; he was told:\n" << all;
+        EXPECT_TRUE(IsWindow(frame.window)) << "the host's frame is gone";
     }
 };
 
@@ -653,4 +668,38 @@ TEST_F(ClerksYearWithAHostFailure, TheHistorysQuery) {
 TEST_F(ClerksYearWithAHostFailure, TheHistorysExport) { WalkFailingAt(&ClerksYear::SeeThePayment, L"ExportToExcel"); }
 TEST_F(ClerksYearWithAHostFailure, TheCorrection) {
     WalkFailingAt(&ClerksYear::StartACorrection, L"StartCorrection");
+}
+
+// Two host calls whose step the clerk can't simply do again: he meets the
+// failure inside the step and goes on from where it left him.
+
+// The editor's save fails: the editor stays open with what the clerk
+// changed, and his second 保存 saves it (the road's edit checks what was
+// stored).
+TEST_F(ClerksYearWithAHostFailure, TheRecordsSave) {
+    saveTheRecord = [this](HWND editor) {
+        services->FailOn(L"SaveSummaryItems");
+        Press(ChildByCaption(editor, L"保存"));
+        services->FailOn(L"");
+        ExpectTold(L"SaveSummaryItems");
+        EXPECT_TRUE(Calls(L"SaveSummaryItems").empty()) << "a failed save was stored";
+        ASSERT_TRUE(IsWindow(editor) && IsWindowVisible(editor)) << "the editor closed on the failed save";
+        Press(ChildByCaption(editor, L"保存"));
+    };
+    Walk();
+}
+
+// The payment's feedback fails: the payment stands, and the clerk's 缴款反馈
+// fetches it; the batch is paid once (the road's pay checks the one payment
+// and its feedback, the history shows it).
+TEST_F(ClerksYearWithAHostFailure, ThePaymentsFeedback) {
+    beforePaying = [this] { services->FailOn(L"FetchPaymentFeedback"); };
+    afterPaying = [this](HWND page) {
+        services->FailOn(L"");
+        ExpectTold(L"FetchPaymentFeedback");
+        EXPECT_TRUE(Calls(L"FetchPaymentFeedback").empty()) << AllCalls();
+        Press(ChildByCaption(page, L"缴款反馈"));
+        EXPECT_EQ(Calls(L"FetchPaymentFeedback"), (Texts{L"FetchPaymentFeedback"})) << AllCalls();
+    };
+    Walk();
 }
