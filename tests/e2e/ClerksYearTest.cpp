@@ -117,8 +117,10 @@ protected:
     // policy added to a month's deduction, the record saved.
     void WorkInTheEditor(HWND editor);
     HWND OpenSheet(HWND editor, std::size_t tab);
+    HWND OpenFirstWageCell(HWND editor);
     void ChangeAWage(HWND editor);
     void AddAHealthPolicy(HWND editor);
+    void ReadAReportsFeedback(HWND page);
 
 public:
     void StartUp();
@@ -158,9 +160,8 @@ protected:
     int exports = 0;
     // The list page's last export, as the host wrote it.
     std::wstring listed;
-    // What the clerk typed in the editor: the wage cell's text before and
-    // after.
-    std::wstring wageBefore, wageTyped;
+    // The wage cell's text before the clerk typed over it.
+    std::wstring wageBefore;
 
     // How the clerk saves in the editor, and what he does on the pay page
     // once the payment's feedback was fetched: a host failure's run does
@@ -191,18 +192,24 @@ HWND ClerksYear::OpenSheet(HWND editor, std::size_t tab) {
     return grid;
 }
 
-// The wage sheet: the first month's first wage cell, found by clicking down
-// and along the grid until a cell opens its editor, takes a new amount,
-// committed with Enter.
-void ClerksYear::ChangeAWage(HWND editor) {
+// The wage sheet's first month's first wage cell, found by clicking down and
+// along the grid until a cell opens its editor: that editor, or nothing.
+HWND ClerksYear::OpenFirstWageCell(HWND editor) {
     const HWND grid = OpenSheet(editor, 1);
-    ASSERT_NE(grid, nullptr) << "edit: no wage sheet";
+    EXPECT_NE(grid, nullptr) << "edit: no wage sheet";
     HWND cell = nullptr;
-    for (int y = 4; y < 200 && !cell; y += 8) cell = EditAlong(grid, y);
-    ASSERT_NE(cell, nullptr) << "edit: no cell of the wage sheet opened an editor";
+    for (int y = 4; grid && y < 200 && !cell; y += 8) cell = EditAlong(grid, y);
+    EXPECT_NE(cell, nullptr) << "edit: no cell of the wage sheet opened an editor";
+    return cell;
+}
+
+// The first wage cell takes a new amount, committed with Enter.
+void ClerksYear::ChangeAWage(HWND editor) {
+    const HWND cell = OpenFirstWageCell(editor);
+    ASSERT_NE(cell, nullptr);
+    const HWND grid = GetParent(cell);
     wageBefore = TextOf(cell);
-    wageTyped = L"45000.00";
-    TypeInto(cell, wageTyped);
+    TypeInto(cell, L"45000.00");
     // The commit moves the edit on to the next cell of the row, paid from
     // abroad, which the clerk leaves as it is.
     PressKey(cell, VK_RETURN);
@@ -334,9 +341,7 @@ void ClerksYear::EditRecord() {
 
 // The period's reports are sent; the short countdown the host's settings
 // allow runs out before the feedback is fetched. Then the clerk reads one
-// report's feedback through the icon of its row: the rows are felt down the
-// grid, and where an icon asks to void the report's send, the clerk says no
-// and tries the next.
+// report's feedback through the icon of its row.
 void ClerksYear::DeclareAndFetchFeedback() {
     ASSERT_TRUE(services->SetSetting(L"SendCountdown", L"1"));
     Forget();
@@ -370,7 +375,13 @@ void ClerksYear::DeclareAndFetchFeedback() {
     const Texts feedbackText = Calls(L"ResultFileText");
     ASSERT_EQ(feedbackText.size(), 1u);
     EXPECT_NE(feedbackText[0].find(L"【境外人员年度申报表】2024年03月：申报成功"), std::wstring::npos) << feedbackText[0];
+    ReadAReportsFeedback(page);
+    EXPECT_TRUE(NoErrorTraced()) << "declare traced an error";
+}
 
+// The rows are felt down the grid; where an icon asks to void the report's
+// send, the clerk says no and tries the next.
+void ClerksYear::ReadAReportsFeedback(HWND page) {
     const HWND grid = WindowAt(page, POINT{500, 300});
     ASSERT_NE(grid, page) << "declare: no grid";
     Forget();
@@ -394,7 +405,6 @@ void ClerksYear::DeclareAndFetchFeedback() {
                                 L"所得月份：2024年03月", L"申报反馈信息：申报成功"})
         EXPECT_NE(report[0].find(line), std::wstring::npos) << "declare: the report's feedback lacks " << line
                                                             << ":\n" << report[0];
-    EXPECT_TRUE(NoErrorTraced()) << "declare traced an error";
 }
 
 // The pay page's grid: the clerk ticks the batch's box, which sits at the
@@ -684,6 +694,11 @@ TEST_F(ClerksYearWithAHostFailure, TheRecordsSave) {
         ExpectTold(L"SaveSummaryItems");
         EXPECT_TRUE(Calls(L"SaveSummaryItems").empty()) << "a failed save was stored";
         ASSERT_TRUE(IsWindow(editor) && IsWindowVisible(editor)) << "the editor closed on the failed save";
+        // The clerk looks at the wage he typed: it is still there.
+        const HWND cell = OpenFirstWageCell(editor);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(TextOf(cell), L"45000.00") << "the failed save lost the wage the clerk typed";
+        PressKey(cell, VK_ESCAPE);
         Press(ChildByCaption(editor, L"保存"));
     };
     Walk();
