@@ -69,6 +69,10 @@ SERVICELIB_API int __stdcall StandIn_PendingAnswers() {
     return Guarded(0, [] { return PendingAnswers(); });
 }
 
+SERVICELIB_API void __stdcall StandIn_ClearAnswers() {
+    Guarded([] { ClearAnswers(); });
+}
+
 SERVICELIB_API BOOL __stdcall StandIn_SetSetting(const wchar_t* name, const wchar_t* value) {
     return Guarded<BOOL>(FALSE, [&] { return CurrentStore().ApplySetting(Wide(name), Wide(value)) == 1 ? TRUE : FALSE; });
 }

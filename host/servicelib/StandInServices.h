@@ -67,7 +67,10 @@ SERVICELIB_API int __stdcall StandIn_ReadTrace(wchar_t* buffer, int size);
 // key>\t<person's name>\t<rows the sheet has>\t<the twelve month lengths, comma
 // separated>", "ExportSummaryItems\t<path>\t<count>",
 // "ExportSummaryItem\t<path>\t<record key>\t<sheet>" (the file is written: a
-// TAB-separated UTF-16 text).
+// TAB-separated UTF-16 text), "SaveSummaryItems\t<command>\t<record keys>"
+// for a save that stored, and with it, for each insurance summary it kept,
+// "KeepInsuranceDetails\t<manager>\t<person key>\t<month>\t<code>:<amount
+// deducted>,..." (InsuranceManagers.h).
 SERVICELIB_API int __stdcall StandIn_ReadCalls(wchar_t* buffer, int size);
 SERVICELIB_API void __stdcall StandIn_ClearRecords();
 // An entry of the service-class registry (numbered service 389).
@@ -96,6 +99,9 @@ SERVICELIB_API void __stdcall StandIn_RegisterClassOnAppHandle(const char* class
 SERVICELIB_API void __stdcall StandIn_QueueAnswer(int answer);
 // The queued answers not used yet.
 SERVICELIB_API int __stdcall StandIn_PendingAnswers();
+// Forgets the queued answers not used yet: a question that was not asked
+// leaves none behind for a later one.
+SERVICELIB_API void __stdcall StandIn_ClearAnswers();
 // Changes a setting of the sample employer by the name and value text of its
 // data file's [Settings] or [Agent] section ("CurrentPeriod", "202412"). FALSE
 // for a name no part knows, a value that doesn't fit, or no sample loaded.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,9 +72,55 @@ protected:
         }
         const Texts written = Calls(L"ExportSummaryItems\t" + path + L"\t");
         EXPECT_EQ(written.size(), 1u) << "the list was not exported:\n" << AllCalls();
+        listed = ReadUtf16File(path);
         return written.empty() ? -1 : std::stoi(written[0].substr(written[0].rfind(L'\t') + 1));
     }
     bool NoErrorTraced() const { return WithPrefix(services->Trace(), L"TraceErrorW").empty(); }
+    // The whole road; a step that could not finish leaves nothing for the
+    // next one to stand on.
+    void Walk() {
+        for (const Step step : kRoad) {
+            (this->*step)();
+            if (HasFatalFailure()) return;
+        }
+    }
+    // A field of the list's export: of the row numbered `number`, under the
+    // caption `caption`.
+    std::wstring ListedField(const std::wstring& number, const std::wstring& caption) const {
+        std::vector<Texts> rows;
+        std::size_t at = 0;
+        while (at < listed.size()) {
+            std::size_t end = listed.find(L"\r\n", at);
+            if (end == std::wstring::npos) end = listed.size();
+            Texts fields;
+            std::wstring line = listed.substr(at, end - at);
+            if (!line.empty() && line[0] == L'\xFEFF') line.erase(0, 1);
+            for (std::size_t from = 0;;) {
+                const std::size_t tab = line.find(L'\t', from);
+                fields.push_back(line.substr(from, tab == std::wstring::npos ? std::wstring::npos : tab - from));
+                if (tab == std::wstring::npos) break;
+                from = tab + 1;
+            }
+            rows.push_back(fields);
+            at = end + 2;
+        }
+        if (rows.empty()) return L"(no list)";
+        const auto column = std::find(rows[0].begin(), rows[0].end(), caption);
+        if (column == rows[0].end()) return L"(no column)";
+        for (const Texts& row : rows)
+            if (!row.empty() && row[0] == number && row.size() > static_cast<std::size_t>(column - rows[0].begin()))
+                return row[static_cast<std::size_t>(column - rows[0].begin())];
+        return L"(no row)";
+    }
+
+    // The clerk's work in the per-person editor: a wage changed, a health
+    // policy added to a month's deduction, the record saved.
+    void WorkInTheEditor(HWND editor);
+    HWND OpenSheet(HWND editor, std::size_t tab);
+    HWND OpenFirstWageCell(HWND editor);
+    void ChangeAWage(HWND editor);
+    void AddAHealthPolicy(HWND editor);
+    void ReadAReportsFeedback(HWND page);
 
 public:
     void StartUp();
@@ -111,7 +158,102 @@ protected:
     HWND listPage = nullptr;
     int generated = -1;
     int exports = 0;
+    // The list page's last export, as the host wrote it.
+    std::wstring listed;
+    // The wage cell's text before the clerk typed over it.
+    std::wstring wageBefore;
+
+    // How the clerk saves in the editor, and what he does on the pay page
+    // once the payment's feedback was fetched: a host failure's run does
+    // these its own way.
+    std::function<void(HWND)> saveTheRecord = [](HWND editor) { Press(ChildByCaption(editor, L"保存")); };
+    std::function<void()> beforePaying = [] {};
+    std::function<void(HWND)> afterPaying = [this](HWND) {
+        EXPECT_TRUE(PumpUntil([&] { return !Calls(L"FetchPaymentFeedback").empty(); }, 5000))
+            << "pay: the payment's feedback was never fetched:\n" << AllCalls();
+        EXPECT_EQ(Calls(L"FetchPaymentFeedback"), (Texts{L"FetchPaymentFeedback\tPC202403-02-YF"}));
+    };
 };
+
+// The editor's five sheets sit on a strip of tabs; the clerk clicks one and
+// works in the grid below the strip.
+HWND ClerksYear::OpenSheet(HWND editor, std::size_t tab) {
+    const std::vector<HWND> tabs = TabStrip(editor, 5);
+    EXPECT_EQ(tabs.size(), 5u) << "edit: no strip of five sheet tabs";
+    if (tabs.size() != 5) return nullptr;
+    ClickAt(tabs[tab], CentreOf(tabs[tab]));
+    RECT strip{};
+    GetWindowRect(GetParent(tabs[tab]), &strip);
+    POINT below{strip.left + 300, strip.bottom + 150};
+    ScreenToClient(editor, &below);
+    const HWND grid = WindowAt(editor, below);
+    RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpMessages();
+    return grid;
+}
+
+// The wage sheet's first month's first wage cell, found by clicking down and
+// along the grid until a cell opens its editor: that editor, or nothing.
+HWND ClerksYear::OpenFirstWageCell(HWND editor) {
+    const HWND grid = OpenSheet(editor, 1);
+    EXPECT_NE(grid, nullptr) << "edit: no wage sheet";
+    HWND cell = nullptr;
+    for (int y = 4; grid && y < 200 && !cell; y += 8) cell = EditAlong(grid, y);
+    EXPECT_NE(cell, nullptr) << "edit: no cell of the wage sheet opened an editor";
+    return cell;
+}
+
+// The first wage cell takes a new amount, committed with Enter.
+void ClerksYear::ChangeAWage(HWND editor) {
+    const HWND cell = OpenFirstWageCell(editor);
+    ASSERT_NE(cell, nullptr);
+    const HWND grid = GetParent(cell);
+    wageBefore = TextOf(cell);
+    TypeInto(cell, L"45000.00");
+    // The commit moves the edit on to the next cell of the row, paid from
+    // abroad, which the clerk leaves as it is.
+    PressKey(cell, VK_RETURN);
+    const HWND next = OpenEditor(grid);
+    ASSERT_NE(next, nullptr) << "edit: Enter did not move on to the next cell";
+    EXPECT_EQ(TextOf(next), L"6000.00") << "edit: Enter did not move on to the next cell";
+    PressKey(next, VK_ESCAPE);
+    EXPECT_EQ(OpenEditor(grid), nullptr) << "edit: Esc left the next cell open";
+}
+
+// The deductions sheet: the fourth month's health insurance icon (the icons
+// are found down the column where the first row shows one) opens the
+// health policies of the month, which has none yet: the clerk fills the blank
+// policy line for the month's whole deduction and saves it.
+void ClerksYear::AddAHealthPolicy(HWND editor) {
+    const HWND grid = OpenSheet(editor, 3);
+    ASSERT_NE(grid, nullptr) << "edit: no deductions sheet";
+    POINT icon{-1, -1};
+    for (int y = 4; y < 200 && icon.x < 0; y += 4) icon = HandAlong(grid, y);
+    ASSERT_GT(icon.x, 0) << "edit: no insurance icon on the deductions sheet";
+    const std::vector<int> rows = HandsDown(grid, icon.x);
+    ASSERT_GE(rows.size(), 4u) << "edit: fewer than four months show the icon";
+    WindowHand clerk(L"商业健康保险填写", [this](HWND dialog) {
+        const std::vector<HWND> edits = VisibleChildren(dialog, L"Edit");
+        ASSERT_GE(edits.size(), 4u) << "edit: the policy line has no edits";
+        EXPECT_EQ(TextOf(edits.front()), L"") << "edit: the month already has a policy";
+        TypeInto(edits.front(), L"HK3101202400061");
+        TypeInto(edits[edits.size() - 3], L"2400.00");
+        TypeInto(edits[edits.size() - 2], L"200.00");
+        TypeInto(edits.back(), L"200.00");
+        Press(ChildByCaption(dialog, L"保存"));
+    });
+    ClickAt(grid, POINT{icon.x, rows[3]});
+    ASSERT_TRUE(clerk.Done()) << "edit: the icon opened no health insurance dialog:\n" << AllCalls();
+    // A dialog that closed with unsaved policies would have asked.
+    EXPECT_TRUE(Calls(L"ShowAskThree").empty()) << "edit: the health policy was not saved:\n" << AllCalls();
+}
+
+void ClerksYear::WorkInTheEditor(HWND editor) {
+    ChangeAWage(editor);
+    AddAHealthPolicy(editor);
+    saveTheRecord(editor);
+    Press(ChildByCaption(editor, L"退出"));
+}
 
 void ClerksYear::StartUp() {
     ASSERT_TRUE(Proc<InitSubAppProc>("InitSubApp")(0, 0)) << "start-up: InitSubApp refused";
@@ -167,34 +309,39 @@ void ClerksYear::EditRecord() {
     ASSERT_NE(modify, nullptr) << "edit: no 修改 button";
     const HWND grid = WindowAt(listPage, POINT{400, 420});
     ASSERT_NE(grid, listPage) << "edit: no grid on the list page";
+    const std::wstring incomeBefore = ListedField(L"1", L"收入额");
+    const std::wstring taxBefore = ListedField(L"1", L"应补（退）税额");
     Forget();
     bool opened = false;
     for (int y = 20; y < 200 && !opened; y += 8) {
-        WindowHand clerk(L"外籍人员年度申报明细", [](HWND editor) {
-            // A wage cell or a deduction with a health policy is changed in a
-            // sheet's grid, whose cells and in-place editors only the
-            // module's own types place; through windows alone the walk saves
-            // the record as generated and leaves those edits to the sheet
-            // tests.
-            Press(ChildByCaption(editor, L"保存"));
-            Press(ChildByCaption(editor, L"退出"));
-        });
+        WindowHand clerk(L"外籍人员年度申报明细", [this](HWND editor) { WorkInTheEditor(editor); });
         ClickAt(grid, POINT{80, y});
         Press(modify);
         opened = clerk.Done();
     }
     ASSERT_TRUE(opened) << "edit: no row of the list opened the editor:\n" << AllCalls();
     EXPECT_EQ(Calls(L"PrepareEdit\t"), (Texts{L"PrepareEdit\tR001\t0\t0"})) << AllCalls();
+    EXPECT_EQ(wageBefore, L"42000.00") << "edit: the first wage cell is not January's paid in China";
     const Texts said = Messages();
     ASSERT_FALSE(said.empty()) << "edit: the save said nothing";
     EXPECT_EQ(said.back(), L"ShowMsg\t保存成功，修改1条年度申报记录。\t0") << AllCalls();
+    EXPECT_EQ(Calls(L"SaveSummaryItems"), (Texts{L"SaveSummaryItems\tSAVETYPE=UPDATE;\tR001"})) << AllCalls();
+    EXPECT_EQ(Calls(L"KeepInsuranceDetails\tIWJRSYJKBXManager\tP001\t202304\t"),
+              (Texts{L"KeepInsuranceDetails\tIWJRSYJKBXManager\tP001\t202304\tHK3101202400061:200.00"}))
+        << "edit: the month's health policy was not saved with the record:\n" << AllCalls();
+    // The host's list of the stored records: the first one's income and tax
+    // follow the higher wage.
+    EXPECT_NE(ListedRecords(listPage), -1);
+    const std::wstring incomeAfter = ListedField(L"1", L"收入额");
+    EXPECT_GT(_wtof(incomeAfter.c_str()), _wtof(incomeBefore.c_str()))
+        << "edit: the saved income did not rise with the wage: " << incomeBefore << " to " << incomeAfter;
+    EXPECT_NE(ListedField(L"1", L"应补（退）税额"), taxBefore) << "edit: the saved tax was not computed again";
     EXPECT_TRUE(NoErrorTraced()) << "edit traced an error";
 }
 
 // The period's reports are sent; the short countdown the host's settings
-// allow runs out before the feedback is fetched. A single report's feedback
-// icon is not clicked: its row's place depends on the grid's grouping, which
-// the declaration page tests cover with the page's own types.
+// allow runs out before the feedback is fetched. Then the clerk reads one
+// report's feedback through the icon of its row.
 void ClerksYear::DeclareAndFetchFeedback() {
     ASSERT_TRUE(services->SetSetting(L"SendCountdown", L"1"));
     Forget();
@@ -228,7 +375,36 @@ void ClerksYear::DeclareAndFetchFeedback() {
     const Texts feedbackText = Calls(L"ResultFileText");
     ASSERT_EQ(feedbackText.size(), 1u);
     EXPECT_NE(feedbackText[0].find(L"【境外人员年度申报表】2024年03月：申报成功"), std::wstring::npos) << feedbackText[0];
+    ReadAReportsFeedback(page);
     EXPECT_TRUE(NoErrorTraced()) << "declare traced an error";
+}
+
+// The rows are felt down the grid; where an icon asks to void the report's
+// send, the clerk says no and tries the next.
+void ClerksYear::ReadAReportsFeedback(HWND page) {
+    const HWND grid = WindowAt(page, POINT{500, 300});
+    ASSERT_NE(grid, page) << "declare: no grid";
+    Forget();
+    bool read = false;
+    for (int row = 0; row < 8 && !read; ++row) {
+        const POINT icon = HandAlong(grid, 36 + row * 36 + 18);
+        if (icon.x < 0) continue;
+        services->QueueAnswer(0);
+        ClickAt(grid, icon);
+        services->ClearAnswers();
+        read = !Calls(L"ShowResultFile").empty();
+    }
+    ASSERT_TRUE(read) << "declare: no row's icon showed its report's feedback:\n" << AllCalls();
+    EXPECT_TRUE(Calls(L"VoidDeclaration").empty()) << "declare: a report's send was voided";
+    const Texts shown = Calls(L"ShowResultFile");
+    ASSERT_EQ(shown.size(), 1u) << AllCalls();
+    EXPECT_NE(shown[0].find(L"\t关闭\t反馈结果\t1"), std::wstring::npos) << shown[0];
+    const Texts report = Calls(L"ResultFileText");
+    ASSERT_EQ(report.size(), 1u) << AllCalls();
+    for (const wchar_t* line : {L"“获取反馈”操作完成。\\r\\n【境外人员", L"申报表】\\r\\n", L"申报反馈信息如下：",
+                                L"所得月份：2024年03月", L"申报反馈信息：申报成功"})
+        EXPECT_NE(report[0].find(line), std::wstring::npos) << "declare: the report's feedback lacks " << line
+                                                            << ":\n" << report[0];
 }
 
 // The pay page's grid: the clerk ticks the batch's box, which sits at the
@@ -256,15 +432,15 @@ void ClerksYear::PayTheBatch() {
             ClickAt(bottom, POINT{area.right - 18 - 81 - 12 - 40, area.bottom / 2});
         });
         ClickAt(grid, POINT{x, 36 + 18});
+        beforePaying();
         Press(pay);
         chosen = chooser.Done();
     }
     ASSERT_TRUE(chosen) << "pay: no tick along the first row opened the agreement chooser:\n" << AllCalls();
-    ASSERT_TRUE(PumpUntil([&] { return !Calls(L"FetchPaymentFeedback").empty(); }, 5000))
-        << "pay: the payment's feedback was never fetched:\n" << AllCalls();
+    // The wait and the feedback's fetch ran inside the press.
     PumpMessages();
+    afterPaying(page);
     EXPECT_EQ(Calls(L"PayTax"), (Texts{L"PayTax\t3101150000001234\tPC202403-02-YF"})) << AllCalls();
-    EXPECT_EQ(Calls(L"FetchPaymentFeedback"), (Texts{L"FetchPaymentFeedback\tPC202403-02-YF"}));
     const Texts messages = Messages();
     ASSERT_FALSE(messages.empty()) << "pay: the payment's result was not said";
     EXPECT_NE(messages.back().find(L"扣款成功，实缴税额8420.00元。"), std::wstring::npos) << messages.back();
@@ -358,13 +534,7 @@ void ClerksYear::CloseEveryPageAndUnload() {
 
 }  // namespace
 
-TEST_F(ClerksYear, WalksOneEmployersYearThroughTheExportsAndWindows) {
-    // A step that could not finish leaves nothing for the next one to stand on.
-    for (const Step step : kRoad) {
-        (this->*step)();
-        if (HasFatalFailure()) return;
-    }
-}
+TEST_F(ClerksYear, WalksOneEmployersYearThroughTheExportsAndWindows) { Walk(); }
 
 namespace {
 
@@ -470,11 +640,24 @@ protected:
     // What the module said to the clerk since `from` of the kept records.
     Texts SaidSince(std::size_t from) {
         Forget();
+        return Said(Texts(forgotten.begin() + static_cast<std::ptrdiff_t>(from), forgotten.end()));
+    }
+    static Texts Said(const Texts& records) {
         Texts said;
-        for (std::size_t i = from; i < forgotten.size(); ++i)
+        for (const std::wstring& record : records)
             for (const wchar_t* prefix : {L"ShowMsg\t", L"ShowResultFile\t", L"SinkMessage\t", L"ResultFileText\t"})
-                if (forgotten[i].rfind(prefix, 0) == 0) said.push_back(forgotten[i]);
+                if (record.rfind(prefix, 0) == 0) said.push_back(record);
         return said;
+    }
+    // The clerk was told, in what the host recorded since the step began,
+    // that the host's `operation` failed, and the host lives on.
+    void ExpectTold(const wchar_t* operation) {
+        const std::wstring told = std::wstring(operation) + L"失败（测试设定）";
+        std::wstring all;
+        for (const std::wstring& text : Said(services->Calls())) all += text + L"\n";
+        EXPECT_NE(all.find(told), std::wstring::npos)
+            << "the clerk was not told that " << operation << " failed; he was told:\n" << all;
+        EXPECT_TRUE(IsWindow(frame.window)) << "the host's frame is gone";
     }
 };
 
@@ -495,4 +678,43 @@ TEST_F(ClerksYearWithAHostFailure, TheHistorysQuery) {
 TEST_F(ClerksYearWithAHostFailure, TheHistorysExport) { WalkFailingAt(&ClerksYear::SeeThePayment, L"ExportToExcel"); }
 TEST_F(ClerksYearWithAHostFailure, TheCorrection) {
     WalkFailingAt(&ClerksYear::StartACorrection, L"StartCorrection");
+}
+
+// Two host calls whose step the clerk can't simply do again: he meets the
+// failure inside the step and goes on from where it left him.
+
+// The editor's save fails: the editor stays open with what the clerk
+// changed, and his second 保存 saves it (the road's edit checks what was
+// stored).
+TEST_F(ClerksYearWithAHostFailure, TheRecordsSave) {
+    saveTheRecord = [this](HWND editor) {
+        services->FailOn(L"SaveSummaryItems");
+        Press(ChildByCaption(editor, L"保存"));
+        services->FailOn(L"");
+        ExpectTold(L"SaveSummaryItems");
+        EXPECT_TRUE(Calls(L"SaveSummaryItems").empty()) << "a failed save was stored";
+        ASSERT_TRUE(IsWindow(editor) && IsWindowVisible(editor)) << "the editor closed on the failed save";
+        // The clerk looks at the wage he typed: it is still there.
+        const HWND cell = OpenFirstWageCell(editor);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(TextOf(cell), L"45000.00") << "the failed save lost the wage the clerk typed";
+        PressKey(cell, VK_ESCAPE);
+        Press(ChildByCaption(editor, L"保存"));
+    };
+    Walk();
+}
+
+// The payment's feedback fails: the payment stands, and the clerk's 缴款反馈
+// fetches it; the batch is paid once (the road's pay checks the one payment
+// and its feedback, the history shows it).
+TEST_F(ClerksYearWithAHostFailure, ThePaymentsFeedback) {
+    beforePaying = [this] { services->FailOn(L"FetchPaymentFeedback"); };
+    afterPaying = [this](HWND page) {
+        services->FailOn(L"");
+        ExpectTold(L"FetchPaymentFeedback");
+        EXPECT_TRUE(Calls(L"FetchPaymentFeedback").empty()) << AllCalls();
+        Press(ChildByCaption(page, L"缴款反馈"));
+        EXPECT_EQ(Calls(L"FetchPaymentFeedback"), (Texts{L"FetchPaymentFeedback"})) << AllCalls();
+    };
+    Walk();
 }

@@ -102,6 +102,12 @@ TEST_F(RecordInsurance, AnInsertedRecordKeepsItsRowSummaries) {
     ASSERT_EQ(manager->SaveSummaryItems(ListOf({built.Get()}).Get(), kSaveInsert, nullptr), 0) << LastText();
     EXPECT_EQ(SavedIdentities<Health>(L"P003", L"202306"), Identities{L"HK-P003"});
     EXPECT_EQ(SavedIdentities<Pension>(L"P003", L"202306"), Identities{L"YL-P003"});
+    // What was kept and stored, for a test that drives the module to read.
+    EXPECT_EQ(Calls({L"SaveSummaryItems", L"KeepInsuranceDetails"}),
+              (std::vector<std::wstring>{
+                  L"KeepInsuranceDetails\tIWJRSYJKBXManager\tP003\t202306\tHK-P003:100.00",
+                  L"KeepInsuranceDetails\tIWJRSYYLBXManager\tP003\t202306\tYL-P003:100.00",
+                  std::wstring(L"SaveSummaryItems\t") + kSaveInsert + L"\t" + KeyOf(built)}));
 }
 
 // A summary that can't be kept refuses the save whole: neither the record nor
@@ -131,5 +137,6 @@ TEST_F(RecordInsurance, ASummaryThatCannotBeKeptRefusesTheWholeSave) {
         EXPECT_EQ(LastText(), c.expected);
         EXPECT_EQ(SavedIdentities<Health>(L"P001", L"202305"), Identities{});
         EXPECT_EQ(Stored(L"R001")->GetSeniorFlag(), 1);
+        EXPECT_EQ(Calls({L"SaveSummaryItems", L"KeepInsuranceDetails"}), std::vector<std::wstring>{});
     }
 }

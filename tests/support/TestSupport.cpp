@@ -136,6 +136,9 @@ void StandInServices::QueueAnswer(int answer) const {
 int StandInServices::PendingAnswers() const {
     return Entry<decltype(&StandIn_PendingAnswers)>("StandIn_PendingAnswers")();
 }
+void StandInServices::ClearAnswers() const {
+    Entry<decltype(&StandIn_ClearAnswers)>("StandIn_ClearAnswers")();
+}
 bool StandInServices::SetSetting(const std::wstring& name, const std::wstring& value) const {
     return Entry<decltype(&StandIn_SetSetting)>("StandIn_SetSetting")(name.c_str(), value.c_str());
 }

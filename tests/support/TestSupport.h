@@ -58,6 +58,7 @@ public:
     int RegisteredRefCount() const;
     void QueueAnswer(int answer) const;
     int PendingAnswers() const;
+    void ClearAnswers() const;
     bool SetSetting(const std::wstring& name, const std::wstring& value) const;
     // Empty: the default sample.
     bool LoadData(const std::wstring& path) const;

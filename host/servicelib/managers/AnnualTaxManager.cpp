@@ -141,10 +141,19 @@ public:
             std::wstring fault;
             if (!OwnRecords(list, records, fault)) return Refused(fault);
             const std::wstring kind = Wide(command);
-            if (kind == kSaveInsert) return InsertRecords(records);
-            if (kind == kSaveUpdate) return UpdateRecords(records);
-            if (kind == kSaveDelete) return DeleteRecords(records);
-            return Refused(L"保存类型“" + kind + L"”无效。");
+            Outcome outcome;
+            if (kind == kSaveInsert)
+                outcome = InsertRecords(records);
+            else if (kind == kSaveUpdate)
+                outcome = UpdateRecords(records);
+            else if (kind == kSaveDelete)
+                outcome = DeleteRecords(records);
+            else
+                return Refused(L"保存类型“" + kind + L"”无效。");
+            // What a save stored, for a test to read: the command and the
+            // keys (the inserted records' new ones).
+            if (outcome.code == 0) CallRecords().Add(L"SaveSummaryItems\t" + kind + L"\t" + JoinedKeys(records));
+            return outcome;
         });
     }
 

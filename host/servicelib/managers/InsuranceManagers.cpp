@@ -210,8 +210,15 @@ std::wstring CheckAndKeep(typename Kind::SummaryObject& summary, bool keep) {
         return L"明细超过" + std::to_wstring(kInsuranceDetailLimit) + L"条";
     if (!keep) return {};
     InsuranceBook::Details kept;
-    for (const Fields* fields : details) kept.push_back(*fields);
+    std::wstring policies;
+    for (const Fields* fields : details) {
+        kept.push_back(*fields);
+        policies += (policies.empty() ? L"" : L",") + fields->Text(Kind::kDetailKey) + L":" +
+                    values::MoneyFixed(fields->Money(L"BQKCJE"), 2);
+    }
     Book().Keep(Kind::kKind, person, month, std::move(kept));
+    CallRecords().Add(std::wstring(L"KeepInsuranceDetails\t") + Kind::kManagerName + L"\t" + person + L"\t" + month +
+                      L"\t" + policies);
     return {};
 }
 

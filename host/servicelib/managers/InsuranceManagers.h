@@ -43,7 +43,10 @@ HRESULT HandSYYLBXManager(LastResult& result, IWJRSYYLBXManager** manager);
 // later LoadInsuranceSummary of that month answers them; a summary without
 // details forgets them. False, with `error` saying why, for a summary of
 // another library, one without a person or a month "yyyymm", or one with more
-// than kInsuranceDetailLimit details.
+// than kInsuranceDetailLimit details. What it kept is recorded as
+// "KeepInsuranceDetails\t<Manager>\t<person>\t<month>\t<code>:<BQKCJE>,..."
+// (the policy's SYSBM or the deduction's SYYLZHBH, the amount with two
+// decimals).
 bool KeepInsuranceSummary(IUnknown* summary, std::wstring& error);
 // The same answer and `error` as KeepInsuranceSummary, keeping nothing: for a
 // save that stores every record and summary or none.

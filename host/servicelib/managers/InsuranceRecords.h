@@ -145,6 +145,8 @@ struct HealthInsurance {
     static constexpr const wchar_t* kManagerName = L"IWJRSYJKBXManager";
     static constexpr const wchar_t* kSummaryName = L"ISYJKBXSummaryItem";
     static constexpr const wchar_t* kCaption = L"商业健康保险";
+    // The field that names one of its details.
+    static constexpr const wchar_t* kDetailKey = L"SYSBM";
 };
 
 struct PensionInsurance {
@@ -159,6 +161,7 @@ struct PensionInsurance {
     static constexpr const wchar_t* kManagerName = L"IWJRSYYLBXManager";
     static constexpr const wchar_t* kSummaryName = L"ISYYLBXSummaryItem";
     static constexpr const wchar_t* kCaption = L"税延养老保险";
+    static constexpr const wchar_t* kDetailKey = L"SYYLZHBH";
 };
 
 // The first and the last day of a month "yyyymm"; false for a text that is no

@@ -178,6 +178,12 @@ int PendingAnswers() {
     return static_cast<int>(script.answers.size());
 }
 
+void ClearAnswers() {
+    UiScript& script = Script();
+    std::lock_guard hold(script.lock);
+    script.answers.clear();
+}
+
 void ResetUi() {
     UiScript& script = Script();
     {

@@ -15,6 +15,7 @@ IUIService* NewUIService();
 // else counts as 3). With the queue empty every question is answered yes (1).
 void QueueAnswer(int answer);
 int PendingAnswers();
+void ClearAnswers();
 // Empties the queue and the error sink's wait bracket.
 void ResetUi();
 
