@@ -36,6 +36,8 @@ stop editor-exempt-income "外籍人员年度申报明细 · 免税所得确认�
 stop editor-deductions "外籍人员年度申报明细 · 税前扣除项目确认书" "The editor, tab 4: pre-tax deductions."
 stop editor-settlement "外籍人员年度申报明细 · 个人所得税清算表" "The editor, tab 5: the settlement."
 stop editor-choice "选择" "The choice dialog of the editor's export: all sheets or the current one."
+stop editor-print-choice "选择" "The same choice for the editor's print: all sheets or the current one, no path."
+stop editor-person-search "外籍人员年度申报明细" "A new record's editor: the persons its name search finds for a typed \"o\"."
 stop sheet-working-period "境内工作期间申报表" "The working period sheet (John Smith)."
 stop sheet-wage-income "工资薪金所得确认书" "The wage income sheet (John Smith)."
 stop sheet-exempt-income "免税所得确认书" "The exempt income sheet (John Smith)."
@@ -104,12 +106,15 @@ take StandInHost "${module[@]}" --screenshot @home-view
 take StandInHost "${module[@]}" --page ShowKESTRALOFill --screenshot @list-page --dialog-screenshot @check-results
 
 # The per-person editor on the sample record of John Smith, on each of its
-# five tabs, and the choice dialog of its export.
+# five tabs, and the choice dialog of its export and of its print; then a new
+# record's editor, its name search listing the persons found.
 tabs=(working-period wage-income exempt-income deductions settlement)
 for tab in 0 1 2 3 4; do
     take EditorGallery --tab "$tab" --screenshot "@editor-${tabs[$tab]}"
 done
 take EditorGallery --choice --screenshot @editor-choice
+take EditorGallery --choice --print --screenshot @editor-print-choice
+take EditorGallery --search o --screenshot @editor-person-search
 
 # The sheet gallery: each monthly sheet on the sample record of John Smith;
 # the pre-tax deductions on Emma Brown's, where one month's health insurance
