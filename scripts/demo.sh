@@ -47,6 +47,7 @@ stop dialog-health-insurance "商业健康保险填写" "The health insurance po
 stop dialog-pension-insurance "税延养老保险填写" "The tax-deferred pension insurance accounts of one month (Emma Brown)."
 stop declare-page "申报表报送" "The declaration page after a press on 获取反馈, its countdown running."
 stop pay-page "税款缴纳" "The tax payment page with the period's batch ticked."
+stop pay-export-menu "税款缴纳" "The payment page's export menu under 导出 ▼: the ticked batches or all of them."
 stop pay-choose "请选择三方协议" "The agreement chooser, the agent's own agreement ticked."
 stop pay-wait "自动获取反馈" "The wait for the bureau's payment feedback."
 stop history-page "缴款历史查询" "The payment history page on this month's payments."
@@ -136,12 +137,14 @@ take StandInHost "${module[@]}" --page ShowKESTRALODeclare --press '\u83b7\u53d6
 
 # The tax payment page on the sample period: the clerk ticks the period's
 # batch (its check box, in the page's first grid row), and the page shows the
-# amount. Then, after the same tick, "立即缴款": the agreement chooser comes up
+# amount; a press on "导出 ▼" opens its export menu. Then, after the same
+# tick, "立即缴款": the agreement chooser comes up
 # with the agent's own agreement ticked, "确认扣款" is clicked (in the
 # chooser's bottom bar), and the wait for the bureau's feedback is
 # photographed at work (a sample whose wait lasts 4 seconds).
 sed 's/^FeedbackTicks\t.*/FeedbackTicks\t4/' "$build/bin/SampleEmployer.txt" >"$build/demo/pay-sample.txt"
 take StandInHost "${module[@]}" --page ShowKESTRALOTaxPay --click 9,222 --screenshot @pay-page
+take StandInHost "${module[@]}" --page ShowKESTRALOTaxPay --press '\u5bfc\u51fa \u25bc' --dialog-screenshot @pay-export-menu
 take StandInHost "${module[@]}" --data "$(winpath "$build/demo/pay-sample.txt")" --page ShowKESTRALOTaxPay \
     --click 9,222 --press '\u7acb\u5373\u7f34\u6b3e' --dialog-screenshot @pay-choose \
     --dialog-click 656,299 --next-dialog-screenshot @pay-wait
