@@ -74,19 +74,17 @@ bool Photograph(HWND window, const std::wstring& path) {
     return false;
 }
 
-int ShowEditor(int tab, const std::wstring& screenshot) {
-    const ComPtr<IKESTRALOTaxManager> manager = KESTRALOTaxMgr();
-    ComPtr<IKESTRALOTaxSummaryItem> record = manager ? SampleRecord(*manager.Get(), kSampleRecord) : nullptr;
-    if (!record) throw ModuleError(L"the sample record is missing");
+// The editor on `record` in `mode`: once it shows, the clerk's `act` runs,
+// and the picture waits until what it did has stood for a moment too.
+int ShowEditorAfter(IKESTRALOTaxSummaryItem* record, RecordEditMode mode,
+                    const std::function<void(Tfrm_KESTRALOMainEdit&)>& act, const std::wstring& screenshot) {
     bool written = false;
-    bool tabbed = false;
-    // The tab is clicked once the editor shows; the picture waits until the
-    // tab's sheet has stood for a moment too.
+    bool acted = false;
     onShown = [&](HWND window) {
         auto* editor = dynamic_cast<Tfrm_KESTRALOMainEdit*>(WinControl::FromHandle(window));
-        if (!tabbed) {
-            tabbed = true;
-            editor->TabClick(tab);
+        if (!acted) {
+            acted = true;
+            act(*editor);
             done = false;
             shownAt = GetTickCount();
             return;
@@ -95,33 +93,31 @@ int ShowEditor(int tab, const std::wstring& screenshot) {
         editor->btnExit->Click();
     };
     const UINT_PTR looker = SetTimer(nullptr, 0, 100, Look<Tfrm_KESTRALOMainEdit>);
-    ShowKESTRALOMainEdit(record.Get(), RecordEditMode::Modify, {});
+    ShowKESTRALOMainEdit(record, mode, {});
     KillTimer(nullptr, looker);
     return written ? 0 : 1;
+}
+
+// The sample record on one of its tabs.
+int ShowEditor(int tab, const std::wstring& screenshot) {
+    const ComPtr<IKESTRALOTaxManager> manager = KESTRALOTaxMgr();
+    ComPtr<IKESTRALOTaxSummaryItem> record = manager ? SampleRecord(*manager.Get(), kSampleRecord) : nullptr;
+    if (!record) throw ModuleError(L"the sample record is missing");
+    return ShowEditorAfter(
+        record.Get(), RecordEditMode::Modify, [tab](Tfrm_KESTRALOMainEdit& editor) { editor.TabClick(tab); },
+        screenshot);
 }
 
 // A new record's editor: the clerk types into the name edit, and the
 // drop-down of the persons found stands under it when the picture is taken.
 int ShowSearch(const std::wstring& typed, const std::wstring& screenshot) {
-    bool written = false;
-    bool searched = false;
-    onShown = [&](HWND window) {
-        auto* editor = dynamic_cast<Tfrm_KESTRALOMainEdit*>(WinControl::FromHandle(window));
-        if (!searched) {
-            searched = true;
-            editor->edtXM->SetFocus();
-            editor->edtXM->SetText(typed);
-            done = false;
-            shownAt = GetTickCount();
-            return;
-        }
-        written = Photograph(window, screenshot);
-        editor->btnExit->Click();
-    };
-    const UINT_PTR looker = SetTimer(nullptr, 0, 100, Look<Tfrm_KESTRALOMainEdit>);
-    ShowKESTRALOMainEdit(nullptr, RecordEditMode::Add, {});
-    KillTimer(nullptr, looker);
-    return written ? 0 : 1;
+    return ShowEditorAfter(
+        nullptr, RecordEditMode::Add,
+        [&typed](Tfrm_KESTRALOMainEdit& editor) {
+            editor.edtXM->SetFocus();
+            editor.edtXM->SetText(typed);
+        },
+        screenshot);
 }
 
 int ShowChoice(PrintExportMode mode, const std::wstring& screenshot) {
