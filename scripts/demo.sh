@@ -36,6 +36,8 @@ stop editor-exempt-income "外籍人员年度申报明细 · 免税所得确认�
 stop editor-deductions "外籍人员年度申报明细 · 税前扣除项目确认书" "The editor, tab 4: pre-tax deductions."
 stop editor-settlement "外籍人员年度申报明细 · 个人所得税清算表" "The editor, tab 5: the settlement."
 stop editor-choice "选择" "The choice dialog of the editor's export: all sheets or the current one."
+stop editor-print-choice "选择" "The same choice for the editor's print: all sheets or the current one, no path."
+stop editor-person-search "外籍人员年度申报明细" "A new record's editor: the persons its name search finds for a typed \"o\"."
 stop sheet-working-period "境内工作期间申报表" "The working period sheet (John Smith)."
 stop sheet-wage-income "工资薪金所得确认书" "The wage income sheet (John Smith)."
 stop sheet-exempt-income "免税所得确认书" "The exempt income sheet (John Smith)."
@@ -45,6 +47,7 @@ stop dialog-health-insurance "商业健康保险填写" "The health insurance po
 stop dialog-pension-insurance "税延养老保险填写" "The tax-deferred pension insurance accounts of one month (Emma Brown)."
 stop declare-page "申报表报送" "The declaration page after a press on 获取反馈, its countdown running."
 stop pay-page "税款缴纳" "The tax payment page with the period's batch ticked."
+stop pay-export-menu "税款缴纳" "The payment page's export menu under 导出 ▼: the ticked batches or all of them."
 stop pay-choose "请选择三方协议" "The agreement chooser, the agent's own agreement ticked."
 stop pay-wait "自动获取反馈" "The wait for the bureau's payment feedback."
 stop history-page "缴款历史查询" "The payment history page on this month's payments."
@@ -104,12 +107,15 @@ take StandInHost "${module[@]}" --screenshot @home-view
 take StandInHost "${module[@]}" --page ShowKESTRALOFill --screenshot @list-page --dialog-screenshot @check-results
 
 # The per-person editor on the sample record of John Smith, on each of its
-# five tabs, and the choice dialog of its export.
+# five tabs, and the choice dialog of its export and of its print; then a new
+# record's editor, its name search listing the persons found.
 tabs=(working-period wage-income exempt-income deductions settlement)
 for tab in 0 1 2 3 4; do
     take EditorGallery --tab "$tab" --screenshot "@editor-${tabs[$tab]}"
 done
 take EditorGallery --choice --screenshot @editor-choice
+take EditorGallery --choice --print --screenshot @editor-print-choice
+take EditorGallery --search o --screenshot @editor-person-search
 
 # The sheet gallery: each monthly sheet on the sample record of John Smith;
 # the pre-tax deductions on Emma Brown's, where one month's health insurance
@@ -131,12 +137,14 @@ take StandInHost "${module[@]}" --page ShowKESTRALODeclare --press '\u83b7\u53d6
 
 # The tax payment page on the sample period: the clerk ticks the period's
 # batch (its check box, in the page's first grid row), and the page shows the
-# amount. Then, after the same tick, "立即缴款": the agreement chooser comes up
+# amount; a press on "导出 ▼" opens its export menu. Then, after the same
+# tick, "立即缴款": the agreement chooser comes up
 # with the agent's own agreement ticked, "确认扣款" is clicked (in the
 # chooser's bottom bar), and the wait for the bureau's feedback is
 # photographed at work (a sample whose wait lasts 4 seconds).
 sed 's/^FeedbackTicks\t.*/FeedbackTicks\t4/' "$build/bin/SampleEmployer.txt" >"$build/demo/pay-sample.txt"
 take StandInHost "${module[@]}" --page ShowKESTRALOTaxPay --click 9,222 --screenshot @pay-page
+take StandInHost "${module[@]}" --page ShowKESTRALOTaxPay --press '\u5bfc\u51fa \u25bc' --dialog-screenshot @pay-export-menu
 take StandInHost "${module[@]}" --data "$(winpath "$build/demo/pay-sample.txt")" --page ShowKESTRALOTaxPay \
     --click 9,222 --press '\u7acb\u5373\u7f34\u6b3e' --dialog-screenshot @pay-choose \
     --dialog-click 656,299 --next-dialog-screenshot @pay-wait

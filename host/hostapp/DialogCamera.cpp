@@ -2,6 +2,8 @@
 
 #include "host/hostapp/Screenshot.h"
 
+#include <cwchar>
+
 namespace {
 
 // How long a dialog stands (its shadow composed) before its picture is taken.
@@ -43,14 +45,25 @@ void CALLBACK DialogCamera::Tick(HWND, UINT, UINT_PTR, DWORD) {
     if (current_ && !current_->done_) current_->Look();
 }
 
+namespace {
+
+bool IsPopupMenu(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return std::wcscmp(name, L"#32768") == 0;
+}
+
+}  // namespace
+
 BOOL CALLBACK DialogCamera::Consider(HWND window, LPARAM data) {
     auto* camera = reinterpret_cast<DialogCamera*>(data);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    // Shadows are layered windows without a caption; the dialog has one.
+    // Shadows are layered windows without a caption; the dialog has one, and
+    // a popup menu is known by its class.
     if (process != GetCurrentProcessId() || window == camera->ignored_ || window == camera->first_ ||
         !IsWindowVisible(window) || (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) ||
-        GetWindowTextLengthW(window) == 0)
+        (GetWindowTextLengthW(window) == 0 && !IsPopupMenu(window)))
         return TRUE;
     camera->found_ = window;
     return FALSE;
@@ -63,6 +76,17 @@ void DialogCamera::Look() {
     if (!seenAt_) seenAt_ = GetTickCount();
     if (GetTickCount() - seenAt_ < (first_ ? kNextDialogSettleMilliseconds : kDialogSettleMilliseconds)) return;
     seenAt_ = 0;
+    if (!first_ && IsPopupMenu(found_)) {
+        // A menu is seen where it opened: the screen under the window it
+        // belongs to, the menu over it; then it closes as Esc would close it.
+        done_ = true;
+        first_ = found_;
+        RECT area{};
+        GetWindowRect(ignored_, &area);
+        written_ = SaveScreenAreaPng(area, path_, error_);
+        EndMenu();
+        return;
+    }
     if (first_) {
         done_ = true;
         nextWritten_ = SaveDialogPng(found_, kShadowMargin, nextPath_, nextError_);

@@ -2,7 +2,9 @@
 // Photographs the first dialog of this process that shows while it waits
 // (from its own window surface, with room for its drop shadow, once it has
 // stood a moment), and closes it as its close box would; or clicks into it
-// and photographs the dialog that comes next, then closes that one. It works
+// and photographs the dialog that comes next, then closes that one. A popup
+// menu that opens in its place is photographed over the window it belongs to
+// (the `ignored` one) and closed. It works
 // from a thread timer, which the dialogs' own modal loops run; its clicks are
 // posted, so that the timer returns before they act.
 #include <windows.h>

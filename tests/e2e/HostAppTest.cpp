@@ -167,3 +167,22 @@ TEST(HostApp, TheHostClicksIntoThePageAndIntoTheDialogsAPressOpens) {
     EXPECT_NE(GetFileAttributesW(choose.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(GetFileAttributesW(wait.c_str()), INVALID_FILE_ATTRIBUTES);
 }
+
+// A press that opens a popup menu (the payment page's "导出 ▼") has the page
+// photographed with the menu over it; the menu closes unchosen and the host
+// goes on to close the page.
+TEST(HostApp, APressThatOpensAMenuHasThePagePhotographedWithItAndClosesIt) {
+    TempDir scratch;
+    const std::wstring sample = scratch.Path() + L"Menu.txt";
+    WriteBytes(sample, SampleBytes());
+    const std::wstring subApp = SubAppWith(scratch, "[Services]\r\nDemo=1\r\n");
+    const std::wstring picture = scratch.Path() + L"menu.png";
+    const HostRun run = RunHost(sample, scratch,
+                                L"--page ShowKESTRALOTaxPay --press \"\\u5bfc\\u51fa \\u25bc\" --dialog-screenshot \"" +
+                                    picture + L"\"",
+                                subApp);
+    EXPECT_EQ(run.exitCode, 0u) << run.err;
+    EXPECT_NE(run.out.find("button pressed: yes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("dialog screenshot: " + Utf8(picture)), std::string::npos) << run.out;
+    EXPECT_EQ(FileBytes(picture).substr(1, 3), "PNG");
+}

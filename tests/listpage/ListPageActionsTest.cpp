@@ -135,6 +135,34 @@ TEST_F(ListPageActions, AddAndModifyOpenTheEditorOnNothingOrOnTheTickedRecord) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A double click on a row opens the editor on that row's record, whatever is
+// ticked.
+TEST_F(ListPageActions, ADoubleClickOnARowOpensTheEditorOnItsRecord) {
+    Tfrm_KESTRALOView& page = ShownPage();
+    services.ClearRecords();
+    Tick(page, {L"John Smith"});
+    const std::vector<std::wstring> names = Column(page, 4);
+    const auto row = std::find(names.begin(), names.end(), L"Emma Brown");
+    ASSERT_NE(row, names.end());
+    std::vector<std::wstring> opened;
+    {
+        ModalHand<Tfrm_KESTRALOMainEdit> hand([&](Tfrm_KESTRALOMainEdit& editor) {
+            opened.push_back(editor.edtXM->Text());
+            editor.btnExit->Click();
+        });
+        VirtualTree& tree = *page.Grid().Frame().vstMain;
+        const RECT cell = tree.CellRect(tree.RootChild(static_cast<unsigned>(row - names.begin())), 4);
+        const int x = cell.left + 10, y = (cell.top + cell.bottom) / 2;
+        // A double click begins as a click: the first press focuses the row.
+        SendMessageW(tree.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        SendMessageW(tree.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+        SendDoubleClick(tree.Handle(), x, y);
+        PumpMessages();
+    }
+    EXPECT_EQ(opened, std::vector<std::wstring>{L"Emma Brown"});
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(ListPageActions, ADeclaredRecordInTheSelectionStopsTheDeleteAndNothingGoes) {
     Tfrm_KESTRALOView& page = ShownPage();
     Click(*page.btn_Del);
