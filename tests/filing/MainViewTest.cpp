@@ -91,7 +91,9 @@ TEST_F(HomeView, AViewTheHostClosedIsNeverHandedOverAgain) {
 TEST_F(HomeView, AViewTheHostRefusesIsFreedAndTheExportAnswersFalse) {
     // Refused when new, and refused when shown again.
     for (const bool shownBefore : {false, true}) {
-        if (shownBefore) ASSERT_TRUE(Show());
+        if (shownBefore) {
+            ASSERT_TRUE(Show());
+        }
         shown.clear();
         frame.texts.clear();
         StandIn_SetShowProc(RecordAndRefuse);

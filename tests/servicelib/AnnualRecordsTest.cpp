@@ -440,8 +440,9 @@ TEST_F(AnnualRecords, EveryOperationFailsByName) {
         services.FailOn(std::wstring(L"IKESTRALOTaxManager.") + c.method);
         services.ClearRecords();
         EXPECT_EQ(c.call(), c.failure) << c.method;
-        if (std::wstring(c.method) != L"SetMessageSink")
+        if (std::wstring(c.method) != L"SetMessageSink") {
             EXPECT_EQ(LastText(), std::wstring(c.method) + L"失败（测试设定）") << c.method;
+        }
         EXPECT_TRUE(Calls({L"Print", L"Export"}).empty()) << c.method;
         services.FailOn(L"");
     }

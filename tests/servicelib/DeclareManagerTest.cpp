@@ -249,12 +249,12 @@ TEST_F(DeclareReports, AReportTheOperationDoesNotAllowIsRefusedByNameAndNothingC
     using Operation = std::function<int()>;
     auto one = [&](int (__stdcall IKESTRALODeclareManager::*op)(IKESTRALODeclareInfo*, IErrorSink*),
                    const wchar_t* key) -> Operation {
-        return [=] { return (declare.Get()->*op)(key ? Report(key).Get() : nullptr, nullptr); };
+        return [=, this] { return (declare.Get()->*op)(key ? Report(key).Get() : nullptr, nullptr); };
     };
     auto many = [&](int (__stdcall IKESTRALODeclareManager::*op)(IKESTRALODeclareInfos*, IErrorSink*),
                     std::initializer_list<const wchar_t*> keys, bool none = false) -> Operation {
         std::vector<const wchar_t*> wanted(keys);
-        return [=] {
+        return [=, this] {
             ComPtr<IKESTRALODeclareInfos> list;
             declare->NewDeclareInfos(list.Put());
             for (const wchar_t* key : wanted) list->AddItem(Report(key).Get());
@@ -306,7 +306,6 @@ TEST_F(DeclareReports, AReportTheOperationDoesNotAllowIsRefusedByNameAndNothingC
 }
 
 TEST_F(DeclareReports, EveryOperationCanBeMadeToFailAndThenChangesNothing) {
-    using M = IKESTRALODeclareManager;
     const ComPtr<IKESTRALODeclareInfos> unsent = ReportList({L"R202403-01"});
     const ComPtr<IKESTRALODeclareInfos> sent = ReportList({L"R202403-02-SC"});
     const ComPtr<IKESTRALODeclareInfo> voidable = Report(L"R202403-02-YF");

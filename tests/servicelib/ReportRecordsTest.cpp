@@ -24,7 +24,9 @@ protected:
         ComPtr<IKESTRALODeclareInfos> all;
         ComPtr<IKESTRALODeclareInfo> report;
         EXPECT_EQ(declare->GetDeclareInfos(all.Put()), S_OK);
-        if (all) EXPECT_EQ(all->FindInfo(key, report.Put()), S_OK) << key;
+        if (all) {
+            EXPECT_EQ(all->FindInfo(key, report.Put()), S_OK) << key;
+        }
         return report;
     }
 

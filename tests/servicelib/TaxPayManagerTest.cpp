@@ -212,7 +212,9 @@ TEST_F(TaxPayments, APaymentThatCannotBeMadeIsRefusedByNameAndNothingChanges) {
         ITaxPayG3PCItems* given = c.batches.Get();
         EXPECT_EQ(pay->PayTax(c.agreement, c.none ? nullptr : &given, nullptr), -1) << c.name;
         EXPECT_EQ(LastOf(pay).text, c.refusal) << c.name;
-        if (c.batches) EXPECT_EQ(given, c.batches.Get());
+        if (c.batches) {
+            EXPECT_EQ(given, c.batches.Get());
+        }
     }
     EXPECT_EQ(cases[4].batches->GetCount(), 2);
     EXPECT_EQ(StatesOf(Payable()), (std::vector<std::wstring>{L"202403 R202403-02-YF 0", L"202312 R202312-02 2"}));
