@@ -21,12 +21,16 @@ struct ColumnSpec {
     TextAlign alignment;
 };
 
+// The grid's columns after the check column.
 const ColumnSpec kColumns[] = {
     {L"所得月份", L"SDYF", 100, TextAlign::Left},        {L"申报表", L"BBLB", 150, TextAlign::Left},
     {L"征收品目", L"ZSPM", 200, TextAlign::Left},        {L"税率", L"SL", 70, TextAlign::Right},
     {L"税款所属期起", L"SKSSQ_Q", 100, TextAlign::Left}, {L"税款所属期止", L"SKSSQ_Z", 100, TextAlign::Left},
     {L"应补（退）税额", L"YBTSE", 150, TextAlign::Right}, {L"缴款期限", L"JKQX", 120, TextAlign::Left},
 };
+constexpr std::size_t kReportColumn = 2;
+constexpr std::size_t kItemColumn = 3;
+constexpr std::size_t kAmountColumn = 7;
 
 Label* MakeLabel(Form& form, WinControl* parent, const wchar_t* name, const wchar_t* caption, RECT bounds,
                  const Font& font) {
@@ -377,6 +381,10 @@ void TfrmKETSRALOTaxPayMain::ShowBatches() {
     VirtualTree& tree = *grid_->Frame().vstMain;
     for (unsigned i = 0; i < tree.RootNodeCount(); ++i) tree.SetExpanded(tree.RootChild(i), true);
     grid_->Frame().LayoutContent();
+    // A batch is paid by its report's name, and a period's names differ only
+    // at their end (a leaving report names its department): the report,
+    // item and amount columns widen to their texts rather than cut them.
+    grid_->WidenToTexts({kReportColumn, kItemColumn, kAmountColumn});
 }
 
 std::vector<ComPtr<ITaxPayG3PCItem>> TfrmKETSRALOTaxPayMain::SelectedBatches() {

@@ -12,6 +12,7 @@
 #include "filing/KESTRALOTaxPayMainView.h"
 #include "filing/SampleEdit.h"
 #include "frame/ServiceAccess.h"
+#include "support/CutTexts.h"
 #include "support/PixelBitmap.h"
 #include "support/SaveDialogHand.h"
 
@@ -97,6 +98,32 @@ TEST_F(TaxPayPage, OpensOnThePeriodsBatchWithItsCollectionItemsBelowIt) {
     ASSERT_EQ(footer.size(), 9u);
     EXPECT_EQ(footer[1], L"记录数：1");
     EXPECT_EQ(footer[7], L"8,420.00");
+}
+
+// A batch is paid by its report's name: the names of a period's reports
+// differ only at their end (a leaving report names its department).
+TEST_F(TaxPayPage, ReportNamesItemsAndAmountsShowWholeInTheirColumns) {
+    TfrmKETSRALOTaxPayMain* page = Open();
+    ASSERT_NE(page, nullptr);
+    QueryAllMonths(page);
+    ASSERT_GE(tree->RootNodeCount(), 2u);
+    VirtualTree& footer = *page->Grid()->Frame().vstFooter;
+    Texts cut;
+    for (unsigned i = 0; i < tree->RootNodeCount(); ++i) {
+        TreeNode* batch = tree->RootChild(i);
+        std::vector<TreeNode*> rows{batch};
+        for (unsigned j = 0; j < batch->ChildCount(); ++j) rows.push_back(batch->Child(j));
+        for (TreeNode* row : rows)
+            for (int column : {2, 3, 7}) {
+                // The cells' font, 9 point.
+                const std::wstring text = Cell(row, column);
+                if (!ShowsWhole(*tree, column, text, 12)) cut.push_back(text);
+            }
+    }
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+    for (int column : {2, 3, 7})
+        EXPECT_EQ(footer.Header().Column(column)->width, tree->Header().Column(column)->width) << column;
+    EXPECT_EQ(tree->Header().Column(1)->width, 100) << "the other columns keep their widths";
 }
 
 TEST_F(TaxPayPage, TheMonthCombosRangeTheQuery) {
