@@ -361,11 +361,7 @@ void Tfrm_KESTRALOView::InitCountryEdit() {
 
 void Tfrm_KESTRALOView::RefreshGrid() {
     if (!grid_) return;
-    grid_->BeginUpdate();
-    grid_->Rows.clear();
-    for (const ComPtr<IBusinessObject>& row : decisions_.RecordRows()) grid_->Rows.emplace_back(row.Get());
-    grid_->Refresh();
-    grid_->EndUpdate();
+    grid_->ShowRows(decisions_.RecordRows());
     const RecordCounts counts = KESTRALOViewDecisions::Counts(grid_->Rows.size());
     for (TVELSpeedButton* button : {btn_Modify, btn_Del, btn_Export, btn_Print}) button->SetEnabled(counts.actionsEnabled);
     lblPageInfo->SetCaption(counts.pageInfo);

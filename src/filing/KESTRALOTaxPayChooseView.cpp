@@ -168,11 +168,7 @@ void Tfrm_PayTaxChoose::InitColumns() {
 }
 
 void Tfrm_PayTaxChoose::FillGrid() {
-    grid_->BeginUpdate();
-    grid_->Rows.clear();
-    for (const ComPtr<ITaxPayG3XYItem>& agreement : decisions_.Rows()) grid_->Rows.emplace_back(agreement.Get());
-    grid_->Refresh();
-    grid_->EndUpdate();
+    grid_->ShowRows(decisions_.Rows());
     // Each row is looked at once now, in order, so that the agent's own
     // agreement is ticked before the clerk sees the grid.
     VirtualTree& tree = *grid_->Frame().vstMain;

@@ -148,11 +148,7 @@ void TfrmKESTRALOTaxQueryDetail::InitColumns() {
 }
 
 void TfrmKESTRALOTaxQueryDetail::FillGrid() {
-    grid_->BeginUpdate();
-    grid_->Rows.clear();
-    for (const ComPtr<IBusinessObject>& row : decisions_.Rows()) grid_->Rows.emplace_back(row.Get());
-    grid_->Refresh();
-    grid_->EndUpdate();
+    grid_->ShowRows(decisions_.Rows());
 }
 
 void TfrmKESTRALOTaxQueryDetail::btnExportClick() {

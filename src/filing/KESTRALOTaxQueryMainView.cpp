@@ -243,11 +243,7 @@ void TfrmKESTRALOTaxQueryMain::DoQuery() { decisions_.DoQuery(QueryFields()); }
 
 void TfrmKESTRALOTaxQueryMain::RefreshGrid() {
     if (!grid_) return;
-    grid_->BeginUpdate();
-    grid_->Rows.clear();
-    for (const ComPtr<IBusinessObject>& row : decisions_.Rows()) grid_->Rows.emplace_back(row.Get());
-    grid_->Refresh();
-    grid_->EndUpdate();
+    grid_->ShowRows(decisions_.Rows());
     // The widths are what a short report name and a small amount take: the
     // longer names (a leaving report names its department) and larger
     // amounts widen their columns rather than being cut off.

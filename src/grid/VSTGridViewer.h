@@ -251,6 +251,16 @@ public:
     // Rows bound to the nodes, the footer computed, the frame laid out.
     // Failures of the footer's handler, minimum, maximum and average raise.
     void Refresh();
+    // These rows, in order, in place of the grid's: cleared, refilled and
+    // refreshed inside one update.
+    template <class T>
+    void ShowRows(const std::vector<ComPtr<T>>& rows) {
+        BeginUpdate();
+        Rows.clear();
+        for (const ComPtr<T>& row : rows) Rows.emplace_back(row.Get());
+        Refresh();
+        EndUpdate();
+    }
     // Each of these columns grows (never shrinks) to the width that shows
     // its caption and the texts of the rows bound now whole; the footer
     // follows. Amounts a column can't show whole would read as other
