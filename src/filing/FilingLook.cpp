@@ -5,6 +5,7 @@
 #include "controls/QuorPanel.h"
 #include "controls/VELSpeedButton.h"
 #include "platform/Application.h"
+#include "platform/Form.h"
 #include "platform/StdControls.h"
 
 namespace {
@@ -28,11 +29,32 @@ Font PageFont(const wchar_t* name, int pixels, Color color) {
     return font;
 }
 
+Label* MakePageLabel(Form& form, WinControl* parent, const wchar_t* name, const wchar_t* caption, RECT bounds,
+                     const Font& font) {
+    auto* label = form.Make<Label>();
+    label->SetName(name);
+    label->SetCaption(caption);
+    label->SetBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
+    label->SetFont(font);
+    label->SetParentFont(false);
+    label->SetTransparent(true);
+    label->SetParent(parent);
+    return label;
+}
+
 void StyleBodyPanel(TQuorPanel& panel) {
     panel.SetAlign(Align::Client);
     panel.SetColor(colors::White);
     panel.SetBorderColor(colors::White);
     panel.SetBorderWidth(10);
+}
+
+void StylePeriodHead(TQuorPanel& panel) {
+    panel.SetAlign(Align::Top);
+    panel.SetHeight(43);
+    panel.SetColor(colors::White);
+    panel.SetBorderColor(filing_look::kLineColor);
+    panel.SetBorderWidth(1);
 }
 
 void StyleButtonStrip(TQuorPanel& panel, Color color) {

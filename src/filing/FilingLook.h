@@ -7,12 +7,18 @@
 #include "platform/Font.h"
 #include "platform/tree/VirtualTree.h"
 
+class Form;
 class Image;
+class Label;
 class TQuorPanel;
+class WinControl;
 class TVELSpeedButton;
 
 // The page's body inside 10 pixels of white margin.
 void StyleBodyPanel(TQuorPanel& panel);
+// The white head over a page that shows its period: 43 pixels high inside
+// one line.
+void StylePeriodHead(TQuorPanel& panel);
 // The strip over the grid: 40 pixels high in `color` under the stretched
 // header picture.
 void StyleHeaderStrip(TQuorPanel& panel, Color color);
@@ -28,6 +34,10 @@ void LoadIconPicture(Image& image, const wchar_t* resource, const RECT& bounds);
 
 // A face at a height in pixels.
 Font PageFont(const wchar_t* name, int pixels, Color color = colors::Black);
+// A transparent label of the form on `parent`, in its own font; `bounds`
+// holds left, top, width and height.
+Label* MakePageLabel(Form& form, WinControl* parent, const wchar_t* name, const wchar_t* caption, RECT bounds,
+                     const Font& font);
 
 // An action button of the filing pages and dialogs: white with a light grey
 // line, a lighter face under the pointer, a darker one pressed, the hand

@@ -68,15 +68,7 @@ void TfrmKESTRALOCorrect::BuildQueryStrip() {
 }
 
 Label* TfrmKESTRALOCorrect::MakeLabel(const wchar_t* name, const wchar_t* caption, int left, int width) {
-    auto* label = Make<Label>();
-    label->SetName(name);
-    label->SetCaption(caption);
-    label->SetBounds(left, 14, width, 14);
-    label->SetFont(PageFont(L"宋体", 12));
-    label->SetParentFont(false);
-    label->SetTransparent(true);
-    label->SetParent(pnlMainHeader);
-    return label;
+    return MakePageLabel(*this, pnlMainHeader, name, caption, {left, 14, width, 14}, PageFont(L"宋体", 12));
 }
 
 TVELComboBox* TfrmKESTRALOCorrect::MakeMonthCombo(const wchar_t* name, int left) {

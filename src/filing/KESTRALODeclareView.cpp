@@ -75,29 +75,12 @@ void TfrmKESTRALODeclare::CreateComponents() {
 void TfrmKESTRALODeclare::BuildHeader() {
     pnlHeader = Make<TQuorPanel>();
     pnlHeader->SetName(L"pnlHeader");
-    pnlHeader->SetAlign(Align::Top);
-    pnlHeader->SetHeight(43);
-    pnlHeader->SetColor(colors::White);
-    pnlHeader->SetBorderColor(kLineColor);
-    pnlHeader->SetBorderWidth(1);
+    StylePeriodHead(*pnlHeader);
     pnlHeader->SetParent(this);
 
-    lblSDYF = Make<Label>();
-    lblSDYF->SetName(L"lblSDYF");
-    lblSDYF->SetBounds(12, 10, 130, 24);
-    lblSDYF->SetFont(PageFont(L"宋体", 21, kPeriodColor));
-    lblSDYF->SetParentFont(false);
-    lblSDYF->SetTransparent(true);
-    lblSDYF->SetParent(pnlHeader);
-
-    lblBBInfo = Make<Label>();
-    lblBBInfo->SetName(L"lblBBInfo");
-    lblBBInfo->SetCaption(L"申报表报送");
-    lblBBInfo->SetBounds(150, 16, 100, 16);
-    lblBBInfo->SetFont(PageFont(L"宋体", 14, kGrey));
-    lblBBInfo->SetParentFont(false);
-    lblBBInfo->SetTransparent(true);
-    lblBBInfo->SetParent(pnlHeader);
+    lblSDYF = MakePageLabel(*this, pnlHeader, L"lblSDYF", L"", {12, 10, 130, 24}, PageFont(L"宋体", 21, kPeriodColor));
+    lblBBInfo =
+        MakePageLabel(*this, pnlHeader, L"lblBBInfo", L"申报表报送", {150, 16, 100, 16}, PageFont(L"宋体", 14, kGrey));
 
     imgCancel = MakeIconPicture(L"imgCancel", L"DeclareVoid", 300);
     imgFeedback = MakeIconPicture(L"imgFeedback", L"DeclareFeedback", 380);

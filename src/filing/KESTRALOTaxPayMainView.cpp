@@ -32,18 +32,6 @@ constexpr std::size_t kReportColumn = 2;
 constexpr std::size_t kItemColumn = 3;
 constexpr std::size_t kAmountColumn = 7;
 
-Label* MakeLabel(Form& form, WinControl* parent, const wchar_t* name, const wchar_t* caption, RECT bounds,
-                 const Font& font) {
-    auto* label = form.Make<Label>();
-    label->SetName(name);
-    label->SetCaption(caption);
-    label->SetBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
-    label->SetFont(font);
-    label->SetParentFont(false);
-    label->SetTransparent(true);
-    label->SetParent(parent);
-    return label;
-}
 
 }  // namespace
 
@@ -78,14 +66,10 @@ void TfrmKETSRALOTaxPayMain::CreateComponents() {
 void TfrmKETSRALOTaxPayMain::BuildHead() {
     pnlHead = Make<TQuorPanel>();
     pnlHead->SetName(L"pnlHead");
-    pnlHead->SetAlign(Align::Top);
-    pnlHead->SetHeight(43);
-    pnlHead->SetColor(colors::White);
-    pnlHead->SetBorderColor(kLineColor);
-    pnlHead->SetBorderWidth(1);
+    StylePeriodHead(*pnlHead);
     pnlHead->SetParent(this);
-    lblSDYF = MakeLabel(*this, pnlHead, L"lblSDYF", L"", {12, 10, 130, 24}, PageFont(L"宋体", 21, kPeriodColor));
-    lblBBInfo = MakeLabel(*this, pnlHead, L"lblBBInfo", L"税款缴纳", {150, 16, 100, 16}, PageFont(L"宋体", 14, kGrey));
+    lblSDYF = MakePageLabel(*this, pnlHead, L"lblSDYF", L"", {12, 10, 130, 24}, PageFont(L"宋体", 21, kPeriodColor));
+    lblBBInfo = MakePageLabel(*this, pnlHead, L"lblBBInfo", L"税款缴纳", {150, 16, 100, 16}, PageFont(L"宋体", 14, kGrey));
 
     pnl7 = Make<TQuorPanel>();
     pnl7->SetName(L"pnl7");
@@ -101,8 +85,8 @@ void TfrmKETSRALOTaxPayMain::BuildHead() {
     img2->GetPicture().LoadFromResource(ModuleInstance(), L"PayAmountBox", L"PNG");
     img2->SetParent(pnl7);
     const Font white = PageFont(L"微软雅黑", 12, colors::White);
-    lbl6 = MakeLabel(*this, pnl7, L"lbl6", L"已选应缴税额", {10, 3, 112, 18}, white);
-    lblYBTSE = MakeLabel(*this, pnl7, L"lblYBTSE", L"0.00元", {10, 21, 112, 20}, PageFont(L"微软雅黑", 14, colors::White));
+    lbl6 = MakePageLabel(*this, pnl7, L"lbl6", L"已选应缴税额", {10, 3, 112, 18}, white);
+    lblYBTSE = MakePageLabel(*this, pnl7, L"lblYBTSE", L"0.00元", {10, 21, 112, 20}, PageFont(L"微软雅黑", 14, colors::White));
 }
 
 void TfrmKETSRALOTaxPayMain::BuildButtons() {
@@ -159,7 +143,7 @@ void TfrmKETSRALOTaxPayMain::BuildSearch() {
     pnlSearch->SetTop(pnlBtn->Top() + pnlBtn->Height());
     pnlSearch->SetParent(this);
     const Font font = PageFont(L"微软雅黑", 12);
-    lbl4 = MakeLabel(*this, pnlSearch, L"lbl4", L"所得月份：", {12, 19, 70, 18}, font);
+    lbl4 = MakePageLabel(*this, pnlSearch, L"lbl4", L"所得月份：", {12, 19, 70, 18}, font);
     const auto makeCombo = [this](const wchar_t* name, int left) {
         auto* combo = Make<TVELComboBox>();
         combo->SetName(name);
@@ -170,11 +154,11 @@ void TfrmKETSRALOTaxPayMain::BuildSearch() {
         return combo;
     };
     cbxSdyfQ = makeCombo(L"cbxSdyfQ", 84);
-    lbl2 = MakeLabel(*this, pnlSearch, L"lbl2", L"至", {222, 19, 16, 18}, font);
+    lbl2 = MakePageLabel(*this, pnlSearch, L"lbl2", L"至", {222, 19, 16, 18}, font);
     cbxSdyfZ = makeCombo(L"cbxSdyfZ", 242);
     btnSearch = MakeButton(pnlSearch, L"btnSearch", L"查 询", 386, 13, 65);
     btnSearch->OnClick = [this](Control*) { btnSearchClick(); };
-    lbl5 = MakeLabel(*this, pnlSearch, L"lbl5", L"您可切换所得月份进行跨月缴款", {470, 19, 200, 18}, font);
+    lbl5 = MakePageLabel(*this, pnlSearch, L"lbl5", L"您可切换所得月份进行跨月缴款", {470, 19, 200, 18}, font);
     lbl5->SetVisible(false);
 }
 
@@ -372,11 +356,7 @@ MonthChoice TfrmKETSRALOTaxPayMain::ChosenMonths() {
 
 void TfrmKETSRALOTaxPayMain::ShowBatches() {
     if (!grid_) return;
-    grid_->BeginUpdate();
-    grid_->Rows.clear();
-    for (const ComPtr<ITaxPayG3PCItem>& batch : decisions_.PayableBatches()) grid_->Rows.emplace_back(batch.Get());
-    grid_->Refresh();
-    grid_->EndUpdate();
+    grid_->ShowRows(decisions_.PayableBatches());
     // Every batch opens on its collection items.
     VirtualTree& tree = *grid_->Frame().vstMain;
     for (unsigned i = 0; i < tree.RootNodeCount(); ++i) tree.SetExpanded(tree.RootChild(i), true);
